@@ -1,0 +1,16 @@
+# Build options that apply to every target of the project.
+option(ORVO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(ORVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(orvo_options INTERFACE)
+target_compile_options(orvo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                              -Wno-sign-conversion)
+if(ORVO_WARNINGS_AS_ERRORS)
+    target_compile_options(orvo_options INTERFACE -Werror)
+endif()
+if(ORVO_SANITIZE)
+    target_compile_options(orvo_options INTERFACE -fsanitize=address,undefined
+                                                  -fno-sanitize-recover=undefined
+                                                  -fno-omit-frame-pointer)
+    target_link_options(orvo_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Every operating-system service the program uses, behind one small interface.
+// One implementation per system (posix/, win32/); the build picks the file.
+namespace orvo::platform {
+
+// --- folders and files ---------------------------------------------------------
+
+// The path of a shell special folder (a CSIDL number, 26 = the user's roaming
+// application data) without a trailing separator, or "" when there is none.
+std::string specialFolder(int csidl);
+
+bool pathExists(const std::string& path);
+bool isDirectory(const std::string& path);
+bool isRegularFile(const std::string& path);
+// Creates one folder (not its parents); false when it could not be created.
+bool createDirectory(const std::string& path);
+// Creates an empty file when none exists; false on failure.
+bool createEmptyFile(const std::string& path);
+// The whole file as bytes, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+// Replaces the file's content so that a reader sees either the old or the new
+// content, never a part: the data goes to a temporary file in the same folder which
+// is flushed and renamed over the old one. A read-only file, a missing folder or a
+// full disk leave the old file as it was and give false.
+bool replaceFile(const std::string& path, const std::string& content);
+
+// Serialises read-modify-write cycles on a file between processes through a lock
+// file beside it; released when the object goes. Never blocks for long: after a
+// short wait the holder carries on without the lock.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Path text written the Windows way ("\resources\sounds\lock.wav") with the native
+// separator.
+std::string nativeSeparators(const std::string& path);
+// The native path of a file or folder, whose components are matched without regard
+// to letter case where the exact spelling does not exist.
+std::string resolvePath(const std::string& path);
+
+// The folder that holds the running executable, without a trailing separator.
+std::string programFolder();
+// The executable's file name ("planet" or "planet.exe").
+std::string executableName();
+
+// --- environment ------------------------------------------------------------------
+
+// The value of an environment variable, or "" when unset.
+std::string environmentVariable(const std::string& name);
+
+// --- registry ----------------------------------------------------------------------
+
+inline constexpr long kHkeyCurrentUser = static_cast<long>(0x80000001UL);
+
+// Writes a string value under a registry key. On systems without a registry the
+// user's Run key becomes the desktop's autostart entry named after the value; other
+// keys are not kept. Failures are not reported.
+void writeRegistryString(long rootKey, const std::string& subKey, const std::string& valueName,
+                         const std::string& data);
+
+}  // namespace orvo::platform

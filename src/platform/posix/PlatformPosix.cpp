@@ -1,0 +1,329 @@
+// The POSIX implementation of the platform interface (Linux and other Unix desktops).
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace orvo::platform {
+
+namespace {
+
+constexpr int kCsidlAppData = 26;
+constexpr int kCsidlPersonal = 5;
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string configHome() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && xdg[0] == '/') {
+        return withoutTrailingSlash(xdg);
+    }
+    const std::string home = homeFolder();
+    return home.empty() ? std::string{} : withoutTrailingSlash(home) + "/.config";
+}
+
+std::string parentFolder(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& content) {
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A file counts as read-only, like the Windows attribute, when its owner may not
+// write it, whoever runs the program.
+bool isReadOnly(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
+
+}  // namespace
+
+std::string specialFolder(int csidl) {
+    switch (csidl) {
+        case kCsidlAppData: {
+            // The folder always exists on Windows; a new Linux account may not have it yet.
+            const std::string folder = configHome();
+            if (!folder.empty() && !isDirectory(folder)) ::mkdir(folder.c_str(), 0700);
+            return folder;
+        }
+        case kCsidlPersonal: return withoutTrailingSlash(homeFolder());
+        default: return {};
+    }
+}
+
+bool isDirectory(const std::string& path);
+
+bool pathExists(const std::string& path) {
+    struct stat info{};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info{};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info{};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool createDirectory(const std::string& path) {
+    return !path.empty() && (::mkdir(path.c_str(), 0755) == 0 || isDirectory(path));
+}
+
+bool createEmptyFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+bool replaceFile(const std::string& path, const std::string& content) {
+    // Write through a symbolic link to the file it names, as an in-place write would.
+    std::string target = path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) target = resolved;
+
+    mode_t mode = 0644;
+    struct stat info{};
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) || isReadOnly(info)) return false;
+        mode = info.st_mode & 07777;
+    }
+
+    std::string temporary = parentFolder(target) + "/.orvo-write-XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    temporary = name.data();
+
+    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    if (const int dir = ::open(parentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+FileLock::FileLock(const std::string& path) {
+    const std::string lockPath = path + ".lock";
+    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(3);
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() > deadline) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+}
+
+std::string nativeSeparators(const std::string& path) {
+    std::string result = path;
+    std::replace(result.begin(), result.end(), '\\', '/');
+    return result;
+}
+
+std::string resolvePath(const std::string& path) {
+    const std::string native = nativeSeparators(path);
+    std::string resolved = native.rfind('/', 0) == 0 ? "/" : "";
+    std::size_t start = 0;
+    bool matching = true;  // once a component is missing, the rest is kept as written
+    while (start <= native.size()) {
+        std::size_t end = native.find('/', start);
+        if (end == std::string::npos) end = native.size();
+        std::string component = native.substr(start, end - start);
+        start = end + 1;
+        if (component.empty()) continue;
+        const std::string folder = resolved.empty() ? "." : resolved;
+        if (matching && !pathExists(folder + "/" + component)) {
+            matching = false;
+            if (DIR* dir = ::opendir(folder.c_str())) {
+                while (const dirent* entry = ::readdir(dir)) {
+                    if (equalsIgnoringCase(entry->d_name, component)) {
+                        component = entry->d_name;
+                        matching = true;
+                        break;
+                    }
+                }
+                ::closedir(dir);
+            }
+        }
+        if (!resolved.empty() && resolved.back() != '/') resolved += '/';
+        resolved += component;
+    }
+    return resolved;
+}
+
+std::string programFolder() {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return ".";
+    return parentFolder(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string executableName() { return "planet"; }
+
+std::string environmentVariable(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
+namespace {
+
+// An Exec argument of a desktop entry: quoted, with the characters the quoting rules
+// reserve escaped, then escaped once more as a desktop-entry string.
+std::string desktopExecArgument(const std::string& path) {
+    std::string quoted = "\"";
+    for (char c : path) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    std::string value;
+    for (char c : quoted) {
+        if (c == '\\') value += "\\\\";
+        else if (c == '%') value += "%%";
+        else if (c == '\n' || c == '\r') value += ' ';
+        else value += c;
+    }
+    return value;
+}
+
+std::string unquoted(const std::string& data) {
+    if (data.size() >= 2 && data.front() == '"' && data.back() == '"') {
+        return data.substr(1, data.size() - 2);
+    }
+    return data;
+}
+
+std::string previousExecLine(const std::string& file) {
+    const auto content = readFile(file);
+    if (!content) return {};
+    std::size_t start = 0;
+    while (start < content->size()) {
+        std::size_t end = content->find('\n', start);
+        if (end == std::string::npos) end = content->size();
+        const std::string line = content->substr(start, end - start);
+        if (line.rfind("Exec=", 0) == 0) return line;
+        start = end + 1;
+    }
+    return {};
+}
+
+void writeAutostartEntry(const std::string& name, const std::string& data) {
+    const std::string config = configHome();
+    if (config.empty()) return;
+    createDirectory(config);
+    const std::string folder = config + "/autostart";
+    createDirectory(folder);
+    const std::string file = folder + "/" + name + ".desktop";
+
+    std::string exec;
+    if (!data.empty()) exec = "Exec=" + desktopExecArgument(unquoted(data));
+    else exec = previousExecLine(file);
+
+    std::string entry =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Orvo\n"
+        "Comment=The Orvo planet desktop widget\n";
+    if (!exec.empty()) entry += exec + "\n";
+    entry += data.empty() ? "Hidden=true\n" : "Hidden=false\n";
+    entry += "X-GNOME-Autostart-enabled=" + std::string(data.empty() ? "false" : "true") + "\n";
+    replaceFile(file, entry);
+}
+
+}  // namespace
+
+void writeRegistryString(long rootKey, const std::string& subKey, const std::string& valueName,
+                         const std::string& data) {
+    if (rootKey == kHkeyCurrentUser &&
+        equalsIgnoringCase(nativeSeparators(subKey),
+                           "SOFTWARE/Microsoft/Windows/CurrentVersion/Run") &&
+        !valueName.empty() && valueName.front() != '.' && valueName.find('/') == std::string::npos) {
+        writeAutostartEntry(valueName, data);
+    }
+}
+
+}  // namespace orvo::platform

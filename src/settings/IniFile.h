@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvo {
+
+// The value of a key in a section of an INI file, or "" when the file, section or
+// key is missing.
+std::string fGetINISetting(const std::string& section, const std::string& key,
+                           const std::string& file);
+
+// Writes one key; no value (std::nullopt) removes it, an empty text keeps it with an
+// empty value. The file is replaced in one step and writers in other processes are
+// serialised, so a failed write leaves the old file and no concurrent key is lost.
+// A write the system refuses is not reported.
+void sPutINISetting(const std::string& section, const std::string& key,
+                    const std::optional<std::string>& value, const std::string& file);
+
+bool fFExists(const std::string& path);
+bool fDirExists(const std::string& path);
+// A shell special folder by CSIDL number, without a trailing separator; "" on failure.
+std::string fSpecialFolder(int csidl);
+
+// Writes a string value under a registry key (on Linux the user's Run key is the
+// desktop's autostart entry).
+void savestring(long rootKey, const std::string& subKey, const std::string& valueName,
+                const std::string& data);
+
+}  // namespace orvo

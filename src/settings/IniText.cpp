@@ -1,0 +1,189 @@
+#include "settings/IniText.h"
+
+#include <vector>
+
+namespace orvo::ini {
+
+namespace {
+
+struct Line {
+    std::size_t begin;   // offset of the line in the content
+    std::size_t length;  // without its line ending
+    std::size_t eolLength;
+};
+
+enum class Kind { Other, Section, Key };
+
+struct ParsedLine {
+    Kind kind = Kind::Other;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // key value, trimmed
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::vector<Line> splitLines(std::string_view content) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = start;
+        while (end < content.size() && content[end] != '\n' && content[end] != '\r') ++end;
+        std::size_t eol = 0;
+        if (end < content.size()) {
+            eol = (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n')
+                      ? 2
+                      : 1;
+        }
+        lines.push_back({start, end - start, eol});
+        start = end + eol;
+    }
+    return lines;
+}
+
+ParsedLine parse(std::string_view text, bool firstLine) {
+    if (firstLine && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 mark
+    const std::string_view trimmed = trim(text);
+    ParsedLine parsed;
+    if (trimmed.empty()) return parsed;
+    if (trimmed.front() == '[') {
+        std::string_view name = trimmed.substr(1);
+        if (const auto close = name.find(']'); close != std::string_view::npos) {
+            name = name.substr(0, close);
+        }
+        parsed.kind = Kind::Section;
+        parsed.name = trim(name);
+        return parsed;
+    }
+    if (trimmed.front() == ';' || trimmed.front() == '#') return parsed;
+    const auto equals = trimmed.find('=');
+    if (equals == std::string_view::npos) return parsed;
+    parsed.kind = Kind::Key;
+    parsed.name = trim(trimmed.substr(0, equals));
+    parsed.value = trim(trimmed.substr(equals + 1));
+    return parsed;
+}
+
+std::string_view lineText(std::string_view content, const Line& line) {
+    return content.substr(line.begin, line.length);
+}
+
+// Where a section and a key stand in the text.
+struct Location {
+    std::optional<std::size_t> sectionLine;  // the header of the first matching section
+    std::size_t sectionEnd = 0;              // first line after that section
+    std::optional<std::size_t> keyLine;      // the first matching key in it
+    std::optional<std::size_t> lastContent;  // last non-blank line of the section
+};
+
+Location locate(std::string_view content, const std::vector<Line>& lines,
+                std::string_view section, std::string_view key) {
+    Location where;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine parsed = parse(lineText(content, lines[i]), i == 0);
+        if (parsed.kind == Kind::Section) {
+            if (where.sectionLine) {
+                where.sectionEnd = i;
+                return where;
+            }
+            if (sameName(parsed.name, section)) where.sectionLine = i;
+            continue;
+        }
+        if (!where.sectionLine) continue;
+        if (!trim(lineText(content, lines[i])).empty()) where.lastContent = i;
+        if (parsed.kind == Kind::Key && !where.keyLine && sameName(parsed.name, key)) {
+            where.keyLine = i;
+        }
+    }
+    where.sectionEnd = lines.size();
+    return where;
+}
+
+std::string_view detectNewline(std::string_view content, const std::vector<Line>& lines,
+                               std::string_view fallback) {
+    for (const Line& line : lines) {
+        if (line.eolLength == 2) return "\r\n";
+        if (line.eolLength == 1) return content[line.begin + line.length] == '\r' ? "\r" : "\n";
+    }
+    return fallback;
+}
+
+}  // namespace
+
+std::string singleLineValue(std::string_view value) {
+    std::string result(value);
+    for (char& c : result) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return result;
+}
+
+std::string readValue(std::string_view content, std::string_view section, std::string_view key) {
+    const std::vector<Line> lines = splitLines(content);
+    const Location where = locate(content, lines, section, key);
+    if (!where.keyLine) return {};
+    std::string_view value = parse(lineText(content, lines[*where.keyLine]), *where.keyLine == 0).value;
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value.substr(0, kMaxValueLength));
+}
+
+std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
+                       const std::optional<std::string>& value, std::string_view newline) {
+    const std::vector<Line> lines = splitLines(content);
+    const Location where = locate(content, lines, section, key);
+    const std::string_view eol = detectNewline(content, lines, newline);
+    std::string result(content);
+
+    if (!where.sectionLine) {
+        if (!value) return result;
+        if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += eol;
+        result.append("[").append(section).append("]").append(eol);
+        result.append(key).append("=").append(singleLineValue(*value)).append(eol);
+        return result;
+    }
+
+    if (where.keyLine) {
+        const Line& line = lines[*where.keyLine];
+        if (!value) {
+            result.erase(line.begin, line.length + line.eolLength);
+            return result;
+        }
+        // Keep the key as the file spells it; only the value changes.
+        const std::string_view name =
+            parse(lineText(content, line), *where.keyLine == 0).name;
+        std::string replacement(lineText(content, line).substr(
+            0, static_cast<std::size_t>(name.data() - content.data()) - line.begin + name.size()));
+        replacement.append("=").append(singleLineValue(*value));
+        result.replace(line.begin, line.length, replacement);
+        return result;
+    }
+
+    if (!value) return result;
+    const Line& after = lines[where.lastContent.value_or(*where.sectionLine)];
+    std::string addition;
+    std::size_t insertAt = after.begin + after.length + after.eolLength;
+    if (after.eolLength == 0) addition.append(eol);  // the last line of the file
+    addition.append(key).append("=").append(singleLineValue(*value)).append(eol);
+    result.insert(insertAt, addition);
+    return result;
+}
+
+}  // namespace orvo::ini
