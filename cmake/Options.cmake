@@ -4,7 +4,9 @@ option(ORVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer
 
 add_library(orvo_options INTERFACE)
 target_compile_options(orvo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                              -Wno-sign-conversion)
+                                              -Wno-sign-conversion
+                                              # GCC 12 reports false overlaps in std::string (its bug 105329)
+                                              $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(ORVO_WARNINGS_AS_ERRORS)
     target_compile_options(orvo_options INTERFACE -Werror)
 endif()

@@ -1,15 +1,13 @@
-#include <iostream>
+#include <QApplication>
 
-#include "settings/SettingsFile.h"
-#include "settings/SettingsRecord.h"
+#include "app/modMain.h"
+#include "runtime/QtMessageBox.h"
 
-int main() {
-    using namespace orvo;
-    gblProductSuffix = "\\Orvo";
-    gblSettingsSection = "Software" + gblProductSuffix;
-    getToolSettingsFile();
-    readSettingsFile(gblSettingsSection, gblSettingsFile);
-    validateInputs();
-    std::cout << "Orvo settings: " << gblSettingsFile << '\n';
-    return 0;
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Orvo");
+    QApplication::setQuitOnLastWindowClosed(false);
+    orvo::QtMessageBox messageBoxes;
+    orvo::setMessageBoxService(&messageBoxes);
+    return orvo::Main(argc, argv);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "common/Process.h"
+
 namespace orvo {
 
 enum class UnitKind { Module, Form, ClassModule };
@@ -57,6 +59,8 @@ private:
         try {
             body();
             return true;
+        } catch (const ProcessExit&) {
+            throw;
         } catch (...) {
             reportCurrentException();
             return false;

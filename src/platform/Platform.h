@@ -53,6 +53,8 @@ std::string resolvePath(const std::string& path);
 
 // The folder that holds the running executable, without a trailing separator.
 std::string programFolder();
+// Makes programFolder() answer another folder (tests); "" restores the real one.
+void setProgramFolder(const std::string& folder);
 // The executable's file name ("planet" or "planet.exe").
 std::string executableName();
 
@@ -60,6 +62,17 @@ std::string executableName();
 
 // The value of an environment variable, or "" when unset.
 std::string environmentVariable(const std::string& name);
+
+// --- shell ----------------------------------------------------------------------
+
+// Hands a verb on a file to the desktop without waiting: "runas" runs the text as one
+// command line through the system shell (no elevation on this system); any other
+// verb ("open") opens the file, folder or web address with the desktop's default
+// application. Parameters are passed to a command only. Gives a value above 32 when
+// the request was handed over, 2 when the file does not exist, 31 when the desktop
+// has no way to open it.
+int shellExecute(const std::string& operation, const std::string& file,
+                 const std::string& parameters, const std::string& directory, int showCommand);
 
 // --- registry ----------------------------------------------------------------------
 

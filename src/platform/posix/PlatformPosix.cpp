@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,7 +236,14 @@ std::string resolvePath(const std::string& path) {
     return resolved;
 }
 
+namespace {
+std::string programFolderOverride;
+}
+
+void setProgramFolder(const std::string& folder) { programFolderOverride = folder; }
+
 std::string programFolder() {
+    if (!programFolderOverride.empty()) return programFolderOverride;
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0) return ".";
@@ -315,6 +323,73 @@ void writeAutostartEntry(const std::string& name, const std::string& data) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts a program detached from this one (its own session, reaped at once), so the
+// widget never waits for it and leaves no zombie behind. False when it could not start.
+bool spawnDetached(const std::vector<std::string>& arguments, const std::string& directory) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        ::setsid();
+        if (::fork() != 0) ::_exit(0);
+        if (!directory.empty() && ::chdir(directory.c_str()) != 0) {
+            // keep the current folder
+        }
+        ::execvp(argv[0], argv.data());
+        const char failed = 1;
+        [[maybe_unused]] const auto ignored = ::write(pipeFds[1], &failed, 1);
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe closes without data when exec succeeded.
+    char failed = 0;
+    ssize_t got;
+    while ((got = ::read(pipeFds[0], &failed, 1)) < 0 && errno == EINTR) {
+    }
+    ::close(pipeFds[0]);
+    return got == 0;
+}
+
+bool isWebAddress(const std::string& file) {
+    return file.find("://") != std::string::npos || file.rfind("mailto:", 0) == 0;
+}
+
+}  // namespace
+
+int shellExecute(const std::string& operation, const std::string& file,
+                 const std::string& parameters, const std::string& directory,
+                 int /*showCommand*/) {
+    constexpr int kHandedOver = 42;
+    constexpr int kFileNotFound = 2;
+    constexpr int kNoAssociation = 31;
+    if (file.empty()) return kFileNotFound;
+    const std::string folder = isDirectory(directory) ? directory : std::string{};
+    if (equalsIgnoringCase(operation, "runas")) {
+        const std::string command = parameters.empty() ? file : file + " " + parameters;
+        return spawnDetached({"/bin/sh", "-c", command}, folder) ? kHandedOver : kFileNotFound;
+    }
+    std::string target = file;
+    if (!isWebAddress(file)) {
+        target = resolvePath(file);
+        if (!pathExists(target)) return kFileNotFound;
+    }
+    return spawnDetached({"xdg-open", target}, folder) ? kHandedOver : kNoAssociation;
+}
 
 void writeRegistryString(long rootKey, const std::string& subKey, const std::string& valueName,
                          const std::string& data) {

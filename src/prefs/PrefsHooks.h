@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvo {
+
+// Whether the preferences window is showing.
+bool prefsIsVisible();
+
+}  // namespace orvo

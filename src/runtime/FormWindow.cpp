@@ -1,0 +1,125 @@
+#include "runtime/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "runtime/DrawingContext.h"
+#include "runtime/InputCodes.h"
+#include "runtime/WidgetForm.h"
+
+namespace orvo {
+
+FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(&form) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : event->region()) painter.fillRect(rect, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!form_) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (auto& item : form_->widgets_) {
+        WidgetBase& base = item.user->Widget();
+        if (!base.visible() || !event->region().intersects(base.geometry())) continue;
+        painter.save();
+        painter.setClipRect(base.geometry());
+        painter.translate(base.geometry().topLeft());
+        DrawingContext CC(painter, form_->images_);
+        base.events().W_Paint(CC, base.geometry().x(), base.geometry().y(),
+                              base.geometry().width(), base.geometry().height());
+        painter.restore();
+        base.lastPainted_ =
+            base.contentRegion().boundingRect().translated(base.geometry().topLeft());
+    }
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (!form_) return;
+    const QPoint point = event->position().toPoint();
+    if (WidgetBase* base = form_->widgetAt(point)) {
+        base->events().W_MouseDown(buttonMask(event->button()), shiftMask(event->modifiers()),
+                                   point.x() - base->geometry().x(),
+                                   point.y() - base->geometry().y());
+    }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (form_ && form_->events_) {
+        form_->events_->MouseMove(*form_, buttonMask(event->buttons()),
+                                  shiftMask(event->modifiers()), event->position().x(),
+                                  event->position().y());
+    }
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (form_ && form_->events_) {
+        form_->events_->MouseUp(*form_, buttonMask(event->button()),
+                                shiftMask(event->modifiers()), event->position().x(),
+                                event->position().y());
+    }
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The press of a double-click is a mouse-down as well.
+    mousePressEvent(event);
+    if (form_ && form_->events_) form_->events_->DblClick(*form_);
+}
+
+void FormWindow::wheelEvent(QWheelEvent* event) {
+    if (!form_) return;
+    const QPoint point = event->position().toPoint();
+    WidgetBase* base = form_->widgetAt(point);
+    if (!base) return;
+    // One notch of a classic wheel is one line; finer wheels add up to whole lines.
+    wheelRemainder_ += event->angleDelta().y();
+    const int lines = wheelRemainder_ / 120;
+    wheelRemainder_ -= lines * 120;
+    if (lines == 0) return;
+    base->events().W_MouseWheel(mouseKeyMask(event->buttons(), event->modifiers()),
+                                event->angleDelta().y(), lines, event->globalPosition().x(),
+                                event->globalPosition().y());
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (form_ && form_->events_) {
+        form_->events_->KeyDown(*form_, virtualKeyCode(event->key()),
+                                shiftMask(event->modifiers()));
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The widget closes through its own command, which saves its position first; a
+    // close request from the window system is not one.
+    if (event->spontaneous()) event->ignore();
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && form_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        WidgetBase* base = form_->widgetAt(help->pos());
+        if (base && !base->ToolTip.empty()) {
+            const ToolTipWidget& tip = sharedToolTipWidget();
+            QFont font(QString::fromStdString(tip.FontName));
+            if (tip.FontSize > 0) font.setPointSizeF(tip.FontSize);
+            QToolTip::setFont(font);
+            QToolTip::showText(help->globalPos(), QString::fromStdString(base->ToolTip), this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace orvo

@@ -1,0 +1,189 @@
+#include "runtime/WidgetForm.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "runtime/FormWindow.h"
+
+namespace orvo {
+
+namespace {
+
+// Keeps widget objects alive until the event being handled has returned, since the
+// handler may belong to one of them.
+class DeferredWidgets : public QObject {
+public:
+    explicit DeferredWidgets(std::vector<std::unique_ptr<WidgetUser>> users)
+        : users_(std::move(users)) {}
+
+private:
+    std::vector<std::unique_ptr<WidgetUser>> users_;
+};
+
+}  // namespace
+
+WidgetForm::WidgetForm(const std::string& caption, int clientWidth, int clientHeight,
+                       ImageList& images)
+    : caption_(caption), images_(images) {
+    window_ = new FormWindow(*this, Qt::Tool);
+    window_->setWindowTitle(QString::fromStdString(caption));
+    window_->setFixedSize(clientWidth, clientHeight);
+    applyWindowFlags();
+}
+
+WidgetForm::~WidgetForm() {
+    Close();
+    RemoveAllWidgets();
+}
+
+void WidgetForm::addUser(std::unique_ptr<WidgetUser> user, const std::string& key, int x, int y,
+                         int width, int height, bool visible) {
+    WidgetBase& base = user->Widget();
+    base.attach(this, QRect(x, y, width, height));
+    base.setVisible(visible);
+    widgets_.push_back(Item{key, std::move(user)});
+    widgetShapeChanged();
+    repaintWidget(base);
+}
+
+void WidgetForm::RemoveAllWidgets() {
+    std::vector<std::unique_ptr<WidgetUser>> users;
+    for (Item& item : widgets_) {
+        item.user->Widget().detach();
+        users.push_back(std::move(item.user));
+    }
+    widgets_.clear();
+    if (users.empty()) return;
+    if (QCoreApplication::instance()) (new DeferredWidgets(std::move(users)))->deleteLater();
+    if (window_) {
+        widgetShapeChanged();
+        window_->update();
+    }
+}
+
+double WidgetForm::Left() const { return window_ ? window_->x() : 0; }
+double WidgetForm::Top() const { return window_ ? window_->y() : 0; }
+double WidgetForm::Width() const { return window_ ? window_->frameGeometry().width() : 0; }
+double WidgetForm::Height() const { return window_ ? window_->frameGeometry().height() : 0; }
+
+void WidgetForm::setLeft(double left) { Move(left, Top()); }
+void WidgetForm::setTop(double top) { Move(Left(), top); }
+
+unsigned long long WidgetForm::hWnd() const {
+    return window_ ? static_cast<unsigned long long>(window_->winId()) : 0;
+}
+
+int WidgetForm::WindowState() const { return window_ && window_->isMinimized() ? 1 : 0; }
+
+void WidgetForm::setWindowState(int state) {
+    if (!window_) return;
+    if (state == 1) window_->showMinimized();
+    else if (window_->isMinimized()) window_->showNormal();
+}
+
+void WidgetForm::setShowInTaskbar(bool show) {
+    if (show == showInTaskbar_) return;
+    showInTaskbar_ = show;
+    applyWindowFlags();
+}
+
+void WidgetForm::Move(double left, double top) {
+    if (window_) window_->move(static_cast<int>(left), static_cast<int>(top));
+}
+
+void WidgetForm::Prepare() {
+    if (window_) window_->winId();  // creates the native window
+}
+
+void WidgetForm::Show(int /*modal*/, void* /*owner*/) {
+    if (!window_) return;
+    window_->show();
+    widgetShapeChanged();
+}
+
+void WidgetForm::Hide() {
+    if (window_) window_->hide();
+}
+
+void WidgetForm::Close() {
+    if (!window_) return;
+    FormWindow* window = window_;
+    window_ = nullptr;
+    window->detach();
+    window->hide();
+    window->deleteLater();
+}
+
+bool WidgetForm::Visible() const { return window_ && window_->isVisible(); }
+
+QWidget* WidgetForm::window() const { return window_; }
+
+void WidgetForm::applyZOrder(ZOrder order) {
+    zOrder_ = order;
+    applyWindowFlags();
+    if (order == ZOrder::Top && window_ && window_->isVisible()) window_->raise();
+}
+
+void WidgetForm::applyWindowFlags() {
+    if (!window_) return;
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    flags |= showInTaskbar_ ? Qt::Window : Qt::Tool;
+    if (zOrder_ == ZOrder::TopMost) flags |= Qt::WindowStaysOnTopHint;
+    if (zOrder_ == ZOrder::Bottom) flags |= Qt::WindowStaysOnBottomHint;
+    if (window_->windowFlags() == flags) return;
+    if (QWindow* handle = window_->windowHandle(); handle && window_->isVisible()) {
+        // Changing the flags of a shown widget would hide it; the native window takes
+        // them as they are (on X11 the window manager's above/below states).
+        const bool typeChanged = (window_->windowFlags() & Qt::WindowType_Mask) !=
+                                 (flags & Qt::WindowType_Mask);
+        if (!typeChanged) {
+            window_->overrideWindowFlags(flags);
+            handle->setFlags(flags);
+            return;
+        }
+        const QPoint position = window_->pos();
+        window_->setWindowFlags(flags);
+        window_->move(position);
+        window_->show();
+        return;
+    }
+    window_->setWindowFlags(flags);
+}
+
+void WidgetForm::repaintWidget(WidgetBase& widget) {
+    if (!window_) return;
+    QRegion area = widget.contentRegion().boundingRect().translated(widget.geometry().topLeft());
+    area += widget.lastPainted_;
+    window_->update(area);
+}
+
+QRegion WidgetForm::shape() const {
+    QRegion region;
+    for (const Item& item : widgets_) {
+        const WidgetBase& base = item.user->Widget();
+        if (base.visible()) region += base.contentRegion().translated(base.geometry().topLeft());
+    }
+    return region;
+}
+
+void WidgetForm::widgetShapeChanged() {
+    if (!window_) return;
+    QRegion region = shape() & QRegion(window_->rect());
+    // A window with no widget keeps a one-pixel shape: an empty mask would mean none.
+    if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
+    if (window_->mask() != region) window_->setMask(region);
+}
+
+WidgetBase* WidgetForm::widgetAt(const QPoint& point) {
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
+        WidgetBase& base = it->user->Widget();
+        if (base.visible() && base.contentRegion()
+                                  .translated(base.geometry().topLeft())
+                                  .contains(point)) {
+            return &base;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace orvo

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QPointer>
+#include <QRegion>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/FormWindow.h"
+#include "runtime/WidgetBase.h"
+
+
+
+namespace orvo {
+
+
+class ImageList;
+
+// The events a form's host handles. Button: 1 left, 2 right, 4 middle; Shift: 1 Shift,
+// 2 Ctrl, 4 Alt; X and Y in pixels relative to the window; KeyCode a virtual-key code.
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    virtual void DblClick(class WidgetForm& /*form*/) {}
+    virtual void MouseMove(class WidgetForm& /*form*/, int /*Button*/, int /*Shift*/,
+                           double /*X*/, double /*Y*/) {}
+    virtual void KeyDown(class WidgetForm& /*form*/, int /*KeyCode*/, int /*Shift*/) {}
+    virtual void MouseUp(class WidgetForm& /*form*/, int /*Button*/, int /*Shift*/, double /*X*/,
+                         double /*Y*/) {}
+};
+
+enum class ZOrder { Bottom, Top, TopMost };
+
+// A frameless top-level window with a per-pixel alpha channel and a fixed client
+// size, painted only by the widgets of its collection: fully transparent pixels
+// show what lies behind, and only the widgets' drawn area takes the mouse.
+class WidgetForm {
+public:
+    WidgetForm(const std::string& caption, int clientWidth, int clientHeight, ImageList& images);
+    ~WidgetForm();
+    WidgetForm(const WidgetForm&) = delete;
+    WidgetForm& operator=(const WidgetForm&) = delete;
+
+    void setEvents(FormEvents* events) { events_ = events; }
+
+    // The widget collection. Add takes the user object and returns it.
+    template <class T>
+    T* AddWidget(std::unique_ptr<T> user, const std::string& key, int x, int y, int width,
+                 int height, bool visible = true) {
+        T* raw = user.get();
+        addUser(std::move(user), key, x, y, width, height, visible);
+        return raw;
+    }
+    // Removes every widget; the objects go once the current event is handled.
+    void RemoveAllWidgets();
+    int WidgetCount() const { return static_cast<int>(widgets_.size()); }
+
+    bool RootWidgetFlag = false;
+
+    double Left() const;
+    double Top() const;
+    void setLeft(double left);
+    void setTop(double top);
+    double Width() const;
+    double Height() const;
+    unsigned long long hWnd() const;
+    int WindowState() const;  // 1 minimised, 0 normal
+    void setWindowState(int state);
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool show);
+    std::string Caption() const { return caption_; }
+
+    void Move(double left, double top);
+    void Prepare();
+    void Show(int modal = 0, void* owner = nullptr);
+    void Hide();
+    // Closes the window; it is destroyed once the current event is handled, so a
+    // handler of this very window may close it.
+    void Close();
+    bool Visible() const;
+    bool Closed() const { return !window_; }
+
+    void applyZOrder(ZOrder order);
+
+    // For the widgets' repaint requests and shape changes.
+    void repaintWidget(WidgetBase& widget);
+    void widgetShapeChanged();
+
+    QWidget* window() const;
+
+private:
+    friend class FormWindow;
+    struct Item {
+        std::string key;
+        std::unique_ptr<WidgetUser> user;
+    };
+    void addUser(std::unique_ptr<WidgetUser> user, const std::string& key, int x, int y,
+                 int width, int height, bool visible);
+    WidgetBase* widgetAt(const QPoint& point);
+    QRegion shape() const;
+    void applyWindowFlags();
+
+    std::string caption_;
+    ImageList& images_;
+    FormEvents* events_ = nullptr;
+    std::vector<Item> widgets_;
+    QPointer<FormWindow> window_;
+    bool showInTaskbar_ = false;
+    ZOrder zOrder_ = ZOrder::Top;
+};
+
+}  // namespace orvo

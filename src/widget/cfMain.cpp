@@ -1,0 +1,152 @@
+#include "widget/cfMain.h"
+
+#include "app/Globals.h"
+#include "app/Lifecycle.h"
+#include "app/modMain.h"
+#include "common/NumberText.h"
+#include "common/Procedure.h"
+#include "common/RuntimeError.h"
+#include "common/Shell.h"
+#include "platform/Platform.h"
+#include "prefs/PrefsHooks.h"
+#include "runtime/Cairo.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsRecord.h"
+#include "widget/cwAbout.h"
+#include "widget/cwPlanet.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr Unit kUnit{UnitKind::ClassModule, "cfMain"};
+constexpr int kKeyShift = 16;
+constexpr int kKeyF5 = 116;
+constexpr int kShowNormal = 1;
+
+void replaceAll(std::string& text, const std::string& token, const std::string& value) {
+    for (std::size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + value.size())) {
+        text.replace(at, token.size(), value);
+    }
+}
+
+}  // namespace
+
+cfMain::cfMain() = default;
+
+cfMain::~cfMain() = default;
+
+std::string expandDblClickCommand(const std::string& command, const std::string& userProfile,
+                                  const std::string& systemRoot) {
+    std::string expanded = command;
+    replaceAll(expanded, "%userprofile%", userProfile);
+    replaceAll(expanded, "%systemroot%", systemRoot);
+    return expanded;
+}
+
+void cfMain::InitAndShowAsFreeForm(int X, int Y, int /*dx*/, int /*dy*/,
+                                   const std::string& Caption) {
+    Procedure{"InitAndShowAsFreeForm", kUnit}.run([&] {
+        CairoObject* cairo = Cairo();
+        if (!cairo) raiseError(kErrObjectNotSet);
+        planetForm = cairo->WidgetForms().Create(7, Caption, true, kPlanetWindowSize,
+                                                 kPlanetWindowSize, false);
+        planetForm->setEvents(this);
+        planetForm->RootWidgetFlag = true;
+        gblPlanetWidget = planetForm->AddWidget(std::make_unique<cwPlanet>(), "planet widget", 0,
+                                                0, kPlanetWidgetSize, kPlanetWidgetSize, true);
+        planetForm->Move(X, Y);
+        planetForm->Prepare();
+        setWindowZordering();
+
+        aboutForm = cairo->WidgetForms().Create(7, Caption, true, 350, 675, false);
+        aboutForm->RootWidgetFlag = true;
+        gblAboutWidget =
+            aboutForm->AddWidget(std::make_unique<cwAbout>(), "about", 0, 0, 470, 670, true);
+    });
+}
+
+void cfMain::DblClick(WidgetForm& /*form*/) { planetForm_DblClick(); }
+
+void cfMain::MouseMove(WidgetForm& /*form*/, int Button, int Shift, double X, double Y) {
+    planetForm_MouseMove(Button, Shift, X, Y);
+}
+
+void cfMain::KeyDown(WidgetForm& /*form*/, int KeyCode, int Shift) {
+    planetForm_KeyDown(KeyCode, Shift);
+}
+
+void cfMain::MouseUp(WidgetForm& /*form*/, int Button, int Shift, double X, double Y) {
+    planetForm_MouseUp(Button, Shift, X, Y);
+}
+
+void cfMain::planetForm_DblClick() {
+    Procedure proc{"planetForm_DblClick", kUnit};
+    bool empty = false;
+    proc.step([&] {
+        empty = gblDblClickCommand.find_first_not_of(' ') == std::string::npos;
+    });
+    if (empty) return;
+    std::string command;
+    proc.step([&] {
+        command = expandDblClickCommand(gblDblClickCommand,
+                                        platform::environmentVariable("USERPROFILE").empty()
+                                            ? platform::environmentVariable("HOME")
+                                            : platform::environmentVariable("USERPROFILE"),
+                                        platform::environmentVariable("SYSTEMROOT"));
+    });
+    if (gblShiftPressed) {
+        gblShiftPressed = false;
+        proc.step([&] {
+            ShellExecute("Open", gblOpenFile, "", platform::programFolder(), kShowNormal);
+        });
+    } else {
+        proc.step([&] {
+            ShellExecute("runas", command, "", platform::programFolder(), kShowNormal);
+        });
+    }
+}
+
+void cfMain::planetForm_MouseMove(int Button, int /*Shift*/, double X, double Y) {
+    Procedure proc{"planetForm_MouseMove", kUnit};
+    proc.step([&] {
+        if (planetWidget().Locked()) return;
+        if (gblIgnoreMouse == "1") return;
+        if (Button == 0) {
+            anchorX_ = static_cast<float>(X);
+            anchorY_ = static_cast<float>(Y);
+            return;
+        }
+        if (!planetForm) return;
+        planetForm->Move(planetForm->Left() + X - anchorX_, planetForm->Top() + Y - anchorY_);
+    });
+}
+
+void cfMain::planetForm_KeyDown(int KeyCode, int Shift) {
+    Procedure{"planetForm_KeyDown", kUnit}.run([&] { getkeypress(KeyCode, Shift); });
+}
+
+void cfMain::planetForm_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
+    Procedure proc{"planetForm_MouseUp", kUnit};
+    proc.step([&] {
+        if (planetWidget().Locked()) return;
+        if (prefsIsVisible()) return;
+        if (!planetForm) return;
+        gblMaximiseFormX = numberToText(static_cast<float>(planetForm->Left()));
+        gblMaximiseFormY = numberToText(static_cast<float>(planetForm->Top()));
+        sPutINISetting(gblSettingsSection, "maximiseFormX", gblMaximiseFormX, gblSettingsFile);
+        sPutINISetting(gblSettingsSection, "maximiseFormY", gblMaximiseFormY, gblSettingsFile);
+    });
+}
+
+void getkeypress(int KeyCode, int Shift) {
+    Procedure{"getkeypress", kModule1}.run([&] {
+        gblShiftPressed = false;
+        if (Shift != 0) gblShiftPressed = true;
+        if (KeyCode == kKeyShift) gblShiftPressed = true;
+        else if (KeyCode == kKeyF5) reloadWidget();
+    });
+}
+
+}  // namespace orvo

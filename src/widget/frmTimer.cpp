@@ -1,0 +1,78 @@
+#include "widget/frmTimer.h"
+
+#include "app/Globals.h"
+#include "common/NumberText.h"
+#include "common/Procedure.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsRecord.h"
+#include "widget/ScreenPlacement.h"
+#include "widget/cwPlanet.h"
+
+namespace orvo {
+
+namespace {
+constexpr Unit kUnit{UnitKind::Form, "frmTimer"};
+constexpr std::int16_t kTicksPerMinute = 12;
+
+std::unique_ptr<frmTimer>& loadedForm() {
+    static std::unique_ptr<frmTimer> form;
+    return form;
+}
+}  // namespace
+
+frmTimer::frmTimer()
+    : settingsTimer_(std::make_unique<Timer>(&owner_, kSettingsIntervalMs, false,
+                                             [] { settingsTimer_Timer(); })),
+      rotationTimer_(std::make_unique<Timer>(&owner_, kRotationIntervalMs, false,
+                                             [] { rotationTimer_Timer(); })),
+      revealWidgetTimer_(std::make_unique<Timer>(&owner_, kRevealIntervalMs, false,
+                                                 [] { revealWidgetTimer_Timer(); })) {}
+
+frmTimer::~frmTimer() = default;
+
+frmTimer& timerForm() {
+    if (!loadedForm()) loadedForm() = std::make_unique<frmTimer>();
+    return *loadedForm();
+}
+
+bool timerFormLoaded() { return loadedForm() != nullptr; }
+
+void unloadTimerForm() { loadedForm().reset(); }
+
+void settingsTimer_Timer() {
+    Procedure proc{"settingsTimer_Timer", kUnit};
+    proc.step([] { gblUnhide = fGetINISetting(gblSettingsSection, "unhide", gblSettingsFile); });
+    if (gblUnhide != "true") return;
+    proc.step([] { planetWidget().setHidden(false); });
+    proc.step([] { sPutINISetting(gblSettingsSection, "unhide", std::nullopt, gblSettingsFile); });
+}
+
+void rotationTimer_Timer() {
+    Procedure proc{"rotationTimer_Timer", kUnit};
+    int width = gblScreenWidthPixels;
+    int height = gblScreenHeightPixels;
+    proc.step([&] { readScreenPixels(width, height); });
+    gblScreenHeightPixels = height;
+    gblScreenWidthPixels = width;
+    if (gblOldScreenHeightPixels != gblScreenHeightPixels ||
+        gblOldScreenWidthPixels != gblScreenWidthPixels) {
+        proc.step([] { mainScreen(); });
+        gblOldScreenHeightPixels = gblScreenHeightPixels;
+        gblOldScreenWidthPixels = gblScreenWidthPixels;
+    }
+}
+
+void revealWidgetTimer_Timer() {
+    Procedure proc{"revealWidgetTimer_Timer", kUnit};
+    proc.step([] { gblRevealTickCount = checkedAdd16(gblRevealTickCount, 1); });
+    if (gblRevealTickCount < gblMinutesToHide * kTicksPerMinute) return;
+    gblRevealTickCount = 0;
+    proc.step([] { planetWidget().setHidden(false); });
+    proc.step([] { timerForm().revealWidgetTimer().setEnabled(false); });
+    gblWidgetHidden = "0";
+    proc.step([] {
+        sPutINISetting(gblSettingsSection, "widgetHidden", gblWidgetHidden, gblSettingsFile);
+    });
+}
+
+}  // namespace orvo

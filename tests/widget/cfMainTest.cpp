@@ -1,0 +1,133 @@
+#include "widget/cfMain.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Globals.h"
+#include "platform/Platform.h"
+#include "settings/SettingsRecord.h"
+#include "support/AppFixture.h"
+#include "widget/cwPlanet.h"
+
+namespace orvo {
+namespace {
+
+TEST(DblClickExpansion, ReplacesOnlyTheExactTokens) {
+    EXPECT_EQ(expandDblClickCommand("%userprofile%/a %userprofile%/b", "/home/u", ""),
+              "/home/u/a /home/u/b");
+    EXPECT_EQ(expandDblClickCommand("%USERPROFILE%/a", "/home/u", ""), "%USERPROFILE%/a");
+    EXPECT_EQ(expandDblClickCommand("%systemroot%\\x %userprofile%", "H", "C:\\W"), "C:\\W\\x H");
+    EXPECT_EQ(expandDblClickCommand("%systemroot%x", "H", ""), "x");
+    // The system root is expanded after the profile, in what the profile brought too.
+    EXPECT_EQ(expandDblClickCommand("%userprofile%", "%systemroot%", "S"), "S");
+}
+
+class HostTest : public test::AppFixture {
+protected:
+    void SetUp() override {
+        writeSettings("[Software\\Orvo]\nfirstTimeRun=false\nmaximiseFormX=100\nmaximiseFormY=120\n");
+        startUp();
+        ASSERT_NE(gblWidgetHost, nullptr);
+        ASSERT_NE(gblPlanetWidget, nullptr);
+        host = gblWidgetHost;
+    }
+    std::string storedX() const { return test::readFile(settingsPath()); }
+    cfMain* host = nullptr;
+};
+
+TEST_F(HostTest, DoubleClickRunsTheExpandedCommandOrAfterAModifierOpensTheFile) {
+    ::setenv("USERPROFILE", "/home/someone", 1);
+    gblDblClickCommand = "ls %userprofile%";
+    gblOpenFile = "/tmp/notes.txt";
+    host->planetForm_DblClick();
+    getkeypress(16, 1);  // Shift pressed and released
+    host->planetForm_DblClick();
+    host->planetForm_DblClick();
+    ::unsetenv("USERPROFILE");
+    ASSERT_EQ(shell.requests.size(), 3u);
+    EXPECT_EQ(shell.requests[0].operation, "runas");
+    EXPECT_EQ(shell.requests[0].file, "ls /home/someone");
+    EXPECT_EQ(shell.requests[0].directory, platform::programFolder());
+    EXPECT_EQ(shell.requests[1].operation, "Open");
+    EXPECT_EQ(shell.requests[1].file, "/tmp/notes.txt");
+    EXPECT_EQ(shell.requests[2].operation, "runas");
+    EXPECT_FALSE(gblShiftPressed);
+}
+
+TEST_F(HostTest, UserProfileFallsBackToHome) {
+    ::unsetenv("USERPROFILE");
+    gblDblClickCommand = "cd %userprofile%";
+    host->planetForm_DblClick();
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].file, "cd " + home.path());
+}
+
+TEST_F(HostTest, BlankCommandDoesNothingAndKeepsTheShiftFlag) {
+    gblDblClickCommand = "   ";
+    gblShiftPressed = true;
+    host->planetForm_DblClick();
+    EXPECT_TRUE(shell.requests.empty());
+    EXPECT_TRUE(gblShiftPressed);
+}
+
+TEST_F(HostTest, KeyPressesArmTheOpenFileAction) {
+    struct Case {
+        int key, shift;
+        bool expected;
+    };
+    for (const Case& c : {Case{16, 0, true}, Case{17, 2, true}, Case{65, 0, false},
+                          Case{65, 4, true}, Case{18, 4, true}, Case{40, 0, false}}) {
+        getkeypress(c.key, c.shift);
+        EXPECT_EQ(gblShiftPressed, c.expected) << c.key << " " << c.shift;
+    }
+}
+
+TEST_F(HostTest, F5ReloadsAndTheReloadClearsTheShiftFlag) {
+    gblShiftPressed = true;
+    cwPlanet* before = gblPlanetWidget;
+    inEventLoop([] { getkeypress(116, 0); });
+    EXPECT_NE(gblPlanetWidget, before);
+    EXPECT_FALSE(gblShiftPressed);
+    EXPECT_EQ(visibleFormWindows(), 1);
+}
+
+TEST_F(HostTest, DragMovesTheWindowKeepingThePointUnderTheCursor) {
+    WidgetForm& form = *host->planetForm;
+    host->planetForm_MouseMove(0, 0, 50, 60);  // the anchor
+    host->planetForm_MouseMove(2, 0, 80, 70);  // right button held also drags
+    EXPECT_EQ(form.Left(), 130);
+    EXPECT_EQ(form.Top(), 130);
+    host->planetForm_MouseMove(1, 0, 50, 60);  // back over the anchor: no further move
+    EXPECT_EQ(form.Left(), 130);
+}
+
+TEST_F(HostTest, NoDragWhileLockedOrIgnoringTheMouse) {
+    WidgetForm& form = *host->planetForm;
+    host->planetForm_MouseMove(0, 0, 50, 60);
+    gblPlanetWidget->setLocked(true);
+    host->planetForm_MouseMove(1, 0, 90, 90);
+    gblPlanetWidget->setLocked(false);
+    gblIgnoreMouse = "1";
+    host->planetForm_MouseMove(1, 0, 90, 90);
+    EXPECT_EQ(form.Left(), 100);
+    EXPECT_EQ(form.Top(), 120);
+}
+
+TEST_F(HostTest, ReleaseStoresThePositionWithALeadingSpace) {
+    host->planetForm->Move(1523, -40);
+    host->planetForm_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(gblMaximiseFormX, " 1523");
+    EXPECT_EQ(gblMaximiseFormY, "-40");
+    EXPECT_NE(settingsText().find("maximiseFormX= 1523\n"), std::string::npos) << settingsText();
+    EXPECT_NE(settingsText().find("maximiseFormY=-40\n"), std::string::npos);
+}
+
+TEST_F(HostTest, ReleaseWhileLockedKeepsTheStoredPosition) {
+    const std::string before = settingsText();
+    gblPlanetWidget->setLocked(true);
+    host->planetForm->Move(500, 500);
+    host->planetForm_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(settingsText(), before);
+}
+
+}  // namespace
+}  // namespace orvo
