@@ -1,0 +1,112 @@
+"""Helpers for end-to-end tests: the built widget on a virtual X display, driven with
+xdotool, looked at through screenshots and its settings file."""
+import os
+import subprocess
+import tempfile
+import time
+
+PLANET = os.environ.get("ORVO_PLANET", "")
+# The compositor paints a root window without a background pixmap in this grey.
+BACKGROUND = (0x80, 0x80, 0x80)
+CAPTION = "^planet Widget$"
+
+
+def run(*args, check=True, timeout=20):
+    return subprocess.run(args, check=check, timeout=timeout, capture_output=True, text=True)
+
+
+def visible_windows():
+    result = run("xdotool", "search", "--onlyvisible", "--name", CAPTION, check=False)
+    return [line for line in result.stdout.split() if line]
+
+
+def wait_until(condition, timeout=10.0, step=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    return condition()
+
+
+class Screenshot:
+    def __init__(self):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True,
+                             capture_output=True, timeout=30).stdout
+        size = run("xdpyinfo").stdout.split("dimensions:")[1].split()[0]
+        self.width, self.height = (int(v) for v in size.split("x"))
+        self.raw = raw
+
+    def pixel(self, x, y):
+        x, y = int(round(x)), int(round(y))
+        at = (y * self.width + x) * 3
+        return tuple(self.raw[at:at + 3])
+
+    def is_background(self, x, y, tolerance=6):
+        return close(self.pixel(x, y), BACKGROUND, tolerance)
+
+    def save(self, path):
+        subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8",
+                        "rgb:-", path], input=self.raw, check=True, timeout=30)
+
+
+def close(a, b, tolerance):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+class Widget:
+    """One running widget with its own HOME and settings file."""
+
+    def __init__(self, settings=None, args=()):
+        self.home = tempfile.TemporaryDirectory(prefix="orvo-e2e-")
+        self.folder = os.path.join(self.home.name, ".config", "Orvo")
+        self.settings_path = os.path.join(self.folder, "settings.ini")
+        if settings is not None:
+            os.makedirs(self.folder)
+            self.write_settings(settings)
+        self.env = dict(os.environ, HOME=self.home.name)
+        self.env.pop("XDG_CONFIG_HOME", None)
+        self.process = None
+        self.args = args
+
+    def write_settings(self, settings):
+        lines = ["[Software\\Orvo]"] + ["%s=%s" % kv for kv in settings.items()]
+        with open(self.settings_path, "w") as f:
+            f.write("\n".join(lines) + "\n")
+
+    def settings_text(self):
+        with open(self.settings_path) as f:
+            return f.read()
+
+    def start(self):
+        before = set(visible_windows())
+        self.process = subprocess.Popen([PLANET, *self.args], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_until(lambda: next(iter(set(visible_windows()) - before), None))
+        if not self.window:
+            raise AssertionError("the widget window did not appear")
+        time.sleep(0.4)  # let the compositor draw it
+        return self
+
+    def geometry(self):
+        out = run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
+        values = dict(line.split("=") for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(timeout=10)
+        self.home.cleanup()
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+def planet_centre(left, top, zoom):
+    """Centre and radius of the drawn planet for a window at (left, top)."""
+    return left + 300 * zoom, top + 312 * zoom, 285 * zoom

@@ -1,0 +1,155 @@
+"""The built widget on a real (virtual) desktop."""
+import os
+import re
+import subprocess
+import time
+import unittest
+
+import desktop
+from desktop import Screenshot, Widget, planet_centre, run, wait_until
+
+BASE = {"firstTimeRun": "false", "maximiseFormX": "300", "maximiseFormY": "200",
+        "gaugeSize": "50", "opacity": "100"}
+
+
+def settings(**changes):
+    values = dict(BASE)
+    values.update(changes)
+    return values
+
+
+class WidgetOnTheDesktop(unittest.TestCase):
+    def assertPlanetDisk(self, shot, zoom, left=300, top=200):
+        cx, cy, r = planet_centre(left, top, zoom)
+        for dx, dy in ((0, 0), (r - 6, 0), (-(r - 6), 0), (0, r - 6), (0, -(r - 6))):
+            self.assertFalse(shot.is_background(cx + dx, cy + dy),
+                             "planet missing at %d,%d (zoom %s)" % (cx + dx, cy + dy, zoom))
+        for dx, dy in ((r + 4, 0), (-(r + 4), 0), (0, r + 4), (0, -(r + 4)),
+                       (r * 0.75, r * 0.75)):
+            if 0 <= cx + dx < shot.width and 0 <= cy + dy < shot.height:
+                self.assertTrue(shot.is_background(cx + dx, cy + dy),
+                                "not transparent at %d,%d (zoom %s)" % (cx + dx, cy + dy, zoom))
+
+    def test_appears_at_its_stored_place_with_its_size_and_no_frame(self):
+        with Widget(settings()) as widget:
+            self.assertEqual(widget.geometry(), (300, 200, 1200, 1200))
+            shot = Screenshot()
+            if os.environ.get("ORVO_SCREENSHOT"):
+                shot.save(os.environ["ORVO_SCREENSHOT"])
+            self.assertPlanetDisk(shot, 0.5)
+            # No title bar or border around the window.
+            for x, y in ((300, 195), (295, 300), (302, 202), (1490, 1070)):
+                self.assertTrue(shot.is_background(x, y), "frame or fill at %d,%d" % (x, y))
+            self.assertEqual(len(desktop.visible_windows()), 1)
+
+    def test_opacity_blends_the_planet_with_the_desktop(self):
+        cx, cy, _ = planet_centre(300, 200, 0.5)
+        with Widget(settings()) as widget:
+            opaque = Screenshot().pixel(cx, cy)
+        with Widget(settings(opacity="50")):
+            half = Screenshot().pixel(cx, cy)
+        expected = tuple((a + b) / 2 for a, b in zip(opaque, desktop.BACKGROUND))
+        self.assertTrue(desktop.close(half, expected, 12), "%s vs %s" % (half, expected))
+
+    def wheel(self, widget, zoom, clicks, button):
+        """Ctrl+wheel over the planet's centre, one line at a time."""
+        step = 0.02 if button == 4 else -0.02
+        for _ in range(clicks):
+            cx, cy, _ = planet_centre(300, 200, zoom)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)))
+            run("xdotool", "keydown", "ctrl", "click", str(button), "keyup", "ctrl")
+            zoom = min(1.2, max(0.05, zoom + step))
+        time.sleep(0.3)
+        return zoom
+
+    def test_ctrl_wheel_resizes_within_the_limits(self):
+        with Widget(settings()) as widget:
+            zoom = self.wheel(widget, 0.5, 5, 4)
+            self.assertAlmostEqual(zoom, 0.6)
+            self.assertPlanetDisk(Screenshot(), 0.6)
+            zoom = self.wheel(widget, zoom, 40, 4)
+            self.assertPlanetDisk(Screenshot(), 1.2)
+            zoom = self.wheel(widget, zoom, 70, 5)
+            self.assertPlanetDisk(Screenshot(), 0.05)
+            # Without Ctrl the wheel changes nothing.
+            cx, cy, _ = planet_centre(300, 200, 0.05)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "4", "click", "4")
+            time.sleep(0.3)
+            self.assertPlanetDisk(Screenshot(), 0.05)
+
+    def test_drag_moves_it_and_the_release_stores_the_position(self):
+        with Widget(settings()) as widget:
+            cx, cy, _ = planet_centre(300, 200, 0.5)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "mousedown", "1")
+            for i in range(1, 11):
+                run("xdotool", "mousemove", str(int(cx + 20 * i)), str(int(cy + 10 * i)))
+                time.sleep(0.02)
+            run("xdotool", "mouseup", "1")
+            text = wait_until(lambda: "maximiseFormX= 500" in widget.settings_text()
+                              and widget.settings_text())
+            self.assertIn("maximiseFormX= 500\n", text)
+            self.assertIn("maximiseFormY= 300\n", text)
+            self.assertEqual(widget.geometry()[:2], (500, 300))
+            self.assertPlanetDisk(Screenshot(), 0.5, 500, 300)
+
+    def test_a_click_on_a_transparent_pixel_reaches_what_lies_below(self):
+        with Widget(settings()) as widget:
+            before = widget.settings_text()
+            run("xdotool", "mousemove", "1000", "800")  # inside the window, outside the planet
+            location = run("xdotool", "getmouselocation", "--shell").stdout
+            self.assertNotIn("WINDOW=%s\n" % widget.window, location + "\n")
+            run("xdotool", "click", "1")
+            time.sleep(0.5)
+            self.assertEqual(widget.settings_text(), before)
+            # The same click on the planet is the widget's: it stores the position.
+            cx, cy, _ = planet_centre(300, 200, 0.5)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
+            self.assertTrue(wait_until(lambda: "maximiseFormX= 300" in widget.settings_text()))
+
+    def test_f5_applies_an_edited_settings_file_and_leaves_one_window(self):
+        with Widget(settings()) as widget:
+            cx, cy, _ = planet_centre(300, 200, 0.5)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
+            wait_until(lambda: "maximiseFormX= 300" in widget.settings_text())
+            widget.write_settings(settings(gaugeSize="80", maximiseFormX="400"))
+            old = widget.window
+            run("xdotool", "key", "--clearmodifiers", "F5")
+            # The reload builds a new window in the same process.
+            widget.window = wait_until(
+                lambda: next((w for w in desktop.visible_windows() if w != old), None))
+            self.assertTrue(widget.window, "not reloaded")
+            time.sleep(0.5)
+            self.assertEqual(widget.geometry()[:2], (400, 200))
+            self.assertPlanetDisk(Screenshot(), 0.8, 400, 200)
+            self.assertEqual(len(desktop.visible_windows()), 1)
+            self.assertIsNone(widget.process.poll())
+
+    def test_window_level_below_and_above(self):
+        for level, state in (("0", "_NET_WM_STATE_BELOW"), ("2", "_NET_WM_STATE_ABOVE")):
+            with Widget(settings(windowLevel=level)) as widget:
+                states = run("xprop", "-id", widget.window, "_NET_WM_STATE").stdout
+                self.assertIn(state, states, "windowLevel %s" % level)
+        with Widget(settings(windowLevel="1")) as widget:
+            states = run("xprop", "-id", widget.window, "_NET_WM_STATE").stdout
+            self.assertNotIn("_NET_WM_STATE_ABOVE", states)
+            self.assertNotIn("_NET_WM_STATE_BELOW", states)
+
+    def test_first_start_creates_the_settings(self):
+        with Widget() as widget:
+            self.assertEqual(widget.settings_text(), "[Software\\Orvo]\nfirstTimeRun=false\n")
+            self.assertPlanetDisk(Screenshot(), 0.25, 0, 0)
+
+    def test_unhide_argument_writes_the_request_and_ends(self):
+        widget = Widget(settings(), args=("unhide",))
+        try:
+            process = subprocess.run([desktop.PLANET, "unhide"], env=widget.env, timeout=20,
+                                     capture_output=True)
+            self.assertEqual(process.returncode, 0)
+            self.assertIn("unhide=true\n", widget.settings_text())
+            self.assertEqual(desktop.visible_windows(), [])
+        finally:
+            widget.stop()
+
+
+if __name__ == "__main__":
+    unittest.main()
