@@ -6,6 +6,8 @@
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
 #include "menu/Forms.h"
+#include "menu/helpForm.h"
+#include "menu/menuForm.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/cfMain.h"

@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
+#include "menu/menuForm.h"
 #include "prefs/Tooltips.h"
 #include "runtime/Cairo.h"
 #include "settings/IniFile.h"
@@ -118,11 +119,26 @@ void adjustMainControls() {
             planet.setOpacity(val(gblOpacity) / 100);
             planet.Widget().Refresh();
         }
+        MainMenuModel& menu = menuFormInstance().menu;
+        menu.entry("mnuSwitchOff").checked = gblGaugeFunctions != "1";
+        menu.entry("mnuTurnFunctionsOn").checked = gblGaugeFunctions == "1";
+        MenuEntry& edit = menu.entry("mnuEditWidget");
+        if (gblDebug == "1" && !gblDefaultEditor.empty()) {
+            edit.caption = "Edit Widget using " + gblDefaultEditor;
+            edit.visible = true;
+        } else {
+            edit.visible = false;
+        }
+        menu.entry("mnuLockWidget").checked = gblPreventDragging != "0";
         planet.setLocked(gblPreventDragging != "0");
         planetWindow().setShowInTaskbar(gblShowTaskbar != "0");
         setWindowZordering();
         setMainTooltips();
         setHidingTime();
+        if (gblMinutesToHide > 0) {
+            menu.entry("mnuHideWidget").caption =
+                "Hide Widget for " + std::to_string(gblMinutesToHide) + " min.";
+        }
     });
 }
 

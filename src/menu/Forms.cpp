@@ -2,9 +2,7 @@
 
 namespace orvo {
 
-// The preferences, help and menu forms are not built yet: nothing to unload.
+// The preferences window is not built yet: nothing to unload.
 void unloadPrefsForm() {}
-void unloadHelpForm() {}
-void unloadMenuForm() {}
 
 }  // namespace orvo

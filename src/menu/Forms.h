@@ -2,9 +2,7 @@
 
 namespace orvo {
 
-// Unloading the program's forms; each one is created again on its next use.
+// Unloads the preferences window; it is created again on its next use.
 void unloadPrefsForm();
-void unloadHelpForm();
-void unloadMenuForm();
 
 }  // namespace orvo

@@ -74,6 +74,12 @@ std::string environmentVariable(const std::string& name);
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand);
 
+// --- sound ------------------------------------------------------------------------
+
+// Starts playing a sound file and returns at once; without a sound device, or for a
+// file that cannot be played, nothing is heard and nothing is reported.
+void playSoundFile(const std::string& path);
+
 // --- registry ----------------------------------------------------------------------
 
 inline constexpr long kHkeyCurrentUser = static_cast<long>(0x80000001UL);

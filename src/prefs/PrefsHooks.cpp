@@ -2,9 +2,10 @@
 
 namespace orvo {
 
-bool prefsIsVisible() {
-    // The preferences window is not built yet.
-    return false;
-}
+// The preferences window is not built yet: it is never showing, and asking for it
+// does nothing.
+bool prefsIsVisible() { return false; }
+
+void makeProgramPreferencesAvailable() {}
 
 }  // namespace orvo

@@ -1,7 +1,9 @@
 #include "runtime/DrawingContext.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/ImageList.h"
@@ -46,8 +48,11 @@ void DrawingContext::setFont(const QFont& font, const QColor& colour) {
 
 void DrawingContext::DrawText(double x, double y, double width, double height,
                               const std::string& text, bool singleLine, int hAlign, int vAlign,
-                              double alpha) {
+                              bool trimBlanks, double alpha) {
     if (alpha <= 0) return;
+    QString shown = QString::fromStdString(text);
+    if (trimBlanks) shown = shown.trimmed();
+    const qreal inset = QFontMetricsF(painter_.font()).height();
     int flags = singleLine ? Qt::TextSingleLine : Qt::TextWordWrap;
     flags |= hAlign == 1 ? Qt::AlignHCenter : hAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
     flags |= vAlign == 1 ? Qt::AlignVCenter : vAlign == 2 ? Qt::AlignBottom : Qt::AlignTop;
@@ -55,7 +60,7 @@ void DrawingContext::DrawText(double x, double y, double width, double height,
     painter_.setOpacity(std::min(1.0, alpha));
     painter_.setPen(textColour_);
     painter_.setRenderHint(QPainter::TextAntialiasing);
-    painter_.drawText(QRectF(x, y, width, height), flags, QString::fromStdString(text));
+    painter_.drawText(QRectF(x + inset, y, std::max(0.0, width - 2 * inset), height), flags, shown);
     painter_.restore();
 }
 

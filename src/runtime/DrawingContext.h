@@ -26,10 +26,11 @@ public:
     void RenderSurfaceContent(const std::string& key, double x, double y, double width,
                               double height, int filter = 1, double alpha = 1, int reserved = 0);
 
-    // Draws text into a rectangle with the current font and colour. `hAlign` 0 left,
-    // 1 centre, 2 right; `vAlign` 0 top, 1 centre, 2 bottom.
+    // Draws text into a rectangle with the current font and colour, inset by one em
+    // on the left and right. `hAlign` 0 left, 1 centre, 2 right; `vAlign` 0 top,
+    // 1 centre, 2 bottom; `trimBlanks` drops blanks around the text first.
     void DrawText(double x, double y, double width, double height, const std::string& text,
-                  bool singleLine, int hAlign, int vAlign, double alpha);
+                  bool singleLine, int hAlign, int vAlign, bool trimBlanks, double alpha);
 
     void setFont(const QFont& font, const QColor& colour);
 

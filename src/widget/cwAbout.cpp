@@ -96,7 +96,7 @@ void cwAbout::Draw(DrawingContext& CC, double dx, double dy, double opacity) {
         W.FontName = gblPrefsFont;
         W.ForeColor = 0;
         W.SelectFontSettingsInto(CC);
-        CC.DrawText(0, 0, dx + 350, dy - 390, aboutVersionText(), false, 0, 2, opacity);
+        CC.DrawText(0, 0, dx + 350, dy - 390, aboutVersionText(), false, 0, 2, true, opacity);
     });
 }
 

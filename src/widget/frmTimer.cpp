@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
+#include "runtime/DeferredDelete.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/ScreenPlacement.h"
@@ -37,7 +38,13 @@ frmTimer& timerForm() {
 
 bool timerFormLoaded() { return loadedForm() != nullptr; }
 
-void unloadTimerForm() { loadedForm().reset(); }
+void unloadTimerForm() {
+    if (!loadedForm()) return;
+    loadedForm()->settingsTimer().setEnabled(false);
+    loadedForm()->rotationTimer().setEnabled(false);
+    loadedForm()->revealWidgetTimer().setEnabled(false);
+    deleteWhenIdle(std::move(loadedForm()));
+}
 
 void settingsTimer_Timer() {
     Procedure proc{"settingsTimer_Timer", kUnit};

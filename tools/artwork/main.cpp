@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,48 +37,169 @@ QImage renderAbout(const QImage& planet) {
     // A starry night at the foot of the card, with the planet rising.
     p.save();
     p.setClipPath(card);
-    QLinearGradient night(0, 390, 0, height);
+    QLinearGradient night(0, 300, 0, height);
     night.setColorAt(0, QColor(24, 34, 66, 0));
     night.setColorAt(0.35, QColor(14, 20, 44));
     night.setColorAt(1, QColor(6, 8, 22));
-    p.fillRect(QRectF(0, 390, width, height - 390), night);
+    p.fillRect(QRectF(0, 300, width, height - 300), night);
     std::uint32_t seed = 12345;
     auto next = [&seed] { seed = seed * 1664525u + 1013904223u; return (seed >> 8) / double(1 << 24); };
     for (int i = 0; i < 90; ++i) {
-        const double x = next() * width, y = 400 + next() * (height - 400), s = 0.6 + next() * 1.6;
+        const double x = next() * width, y = 340 + next() * (height - 340), s = 0.6 + next() * 1.6;
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, static_cast<int>(90 + next() * 165)));
         p.drawEllipse(QPointF(x, y), s / 2, s / 2);
     }
-    QRadialGradient glow(QPointF(175, 520), 170);
+    QRadialGradient glow(QPointF(175, 480), 190);
     glow.setColorAt(0, QColor(120, 180, 255, 90));
     glow.setColorAt(1, QColor(120, 180, 255, 0));
-    p.fillRect(QRectF(0, 330, width, height - 330), glow);
-    p.drawImage(QRectF(55, 400, 240, 240), planet);
+    p.fillRect(QRectF(0, 300, width, height - 300), glow);
+    p.drawImage(QRectF(45, 350, 260, 260), planet);
     p.restore();
 
+    // The name, a few words, and a clear band above the lower rule for the version line.
     p.setPen(QColor(22, 40, 86));
     QFont title("DejaVu Serif");
-    title.setPixelSize(64);
+    title.setPixelSize(72);
     title.setBold(true);
     p.setFont(title);
-    p.drawText(QRectF(0, 300, width, 80), Qt::AlignHCenter | Qt::AlignVCenter, "Orvo");
+    p.drawText(QRectF(0, 34, width, 96), Qt::AlignHCenter | Qt::AlignVCenter, "Orvo");
     QFont subtitle("DejaVu Sans");
-    subtitle.setPixelSize(15);
+    subtitle.setPixelSize(16);
     p.setFont(subtitle);
     p.setPen(QColor(50, 66, 110));
-    p.drawText(QRectF(0, 372, width, 24), Qt::AlignHCenter, "a planet for your desktop");
-
-    // Header: the mark and a short line, with the version line's band kept clear below.
-    p.setPen(QColor(70, 86, 126));
+    p.drawText(QRectF(0, 126, width, 26), Qt::AlignHCenter, "a planet for your desktop");
+    p.setPen(QPen(QColor(40, 60, 110, 90), 1));
+    p.drawLine(QPointF(16, 168), QPointF(width - 16, 168));
     QFont small("DejaVu Sans");
     small.setPixelSize(13);
     p.setFont(small);
-    p.drawText(QRectF(24, 28, width - 48, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               "Drag it, Ctrl+wheel to resize,\nright-click for the menu.");
+    p.setPen(QColor(70, 86, 126));
+    p.drawText(QRectF(16, 180, width - 32, 70), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               "Drag the planet to move it, hold Ctrl and turn the wheel to resize it, "
+               "right-click it for the menu.\nClick this card to close it.");
     p.setPen(QPen(QColor(40, 60, 110, 90), 1));
-    p.drawLine(QPointF(24, 80), QPointF(width - 24, 80));
-    p.drawLine(QPointF(24, 290), QPointF(width - 24, 290));
+    p.drawLine(QPointF(16, 290), QPointF(width - 16, 290));
+    p.end();
+    return image;
+}
+
+// Draws a key cap ("Ctrl", "F5") with its top-left corner at `at`; returns its width.
+qreal keyCap(QPainter& p, QPointF at, const QString& label) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(label) + 16;
+    const QRectF cap(at, QSizeF(width, 24));
+    p.setPen(QPen(QColor(90, 100, 125), 1.2));
+    QLinearGradient face(cap.topLeft(), cap.bottomLeft());
+    face.setColorAt(0, QColor(255, 255, 255));
+    face.setColorAt(1, QColor(220, 224, 232));
+    p.setBrush(face);
+    p.drawRoundedRect(cap, 5, 5);
+    p.setFont(font);
+    p.setPen(QColor(40, 48, 70));
+    p.drawText(cap, Qt::AlignCenter, label);
+    return width;
+}
+
+// The one-page help: the planet with what each mouse action and key does.
+QImage renderHelp(const QImage& planet) {
+    const int width = 681, height = 520;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QPainterPath card;
+    card.addRoundedRect(QRectF(1, 1, width - 2, height - 2), 18, 18);
+    QLinearGradient paper(0, 0, width, height);
+    paper.setColorAt(0, QColor(252, 251, 247));
+    paper.setColorAt(1, QColor(228, 235, 245));
+    p.fillPath(card, paper);
+    p.setPen(QPen(QColor(40, 60, 110, 170), 2));
+    p.drawPath(card);
+
+    QFont title("DejaVu Serif");
+    title.setPixelSize(30);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(22, 40, 86));
+    p.drawText(QRectF(28, 18, width - 56, 44), Qt::AlignLeft | Qt::AlignVCenter, "Orvo");
+    QFont subtitle("DejaVu Sans");
+    subtitle.setPixelSize(15);
+    p.setFont(subtitle);
+    p.setPen(QColor(70, 86, 126));
+    p.drawText(QRectF(118, 18, width - 146, 44), Qt::AlignLeft | Qt::AlignVCenter,
+               "one-page help: everything the planet does");
+    p.setPen(QPen(QColor(40, 60, 110, 80), 1));
+    p.drawLine(QPointF(28, 68), QPointF(width - 28, 68));
+
+    const QPointF centre(150, 290);
+    const qreal radius = 112;
+    QRadialGradient glow(centre, radius + 40);
+    glow.setColorAt(0.7, QColor(90, 150, 230, 70));
+    glow.setColorAt(1, QColor(90, 150, 230, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius + 40, radius + 40);
+    p.drawImage(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), planet);
+
+    struct Row {
+        QStringList keys;
+        QString action;
+        QString result;
+    };
+    const Row rows[] = {
+        {{}, "Drag", "move the planet anywhere on the desktop"},
+        {{"Ctrl"}, "+ mouse wheel", "make it larger or smaller"},
+        {{}, "Double-click", "run your own command"},
+        {{"Shift"}, "then double-click", "open your own file"},
+        {{"F5"}, "on the planet", "reload the widget and its settings"},
+        {{}, "Right-click", "the menu: preferences, lock, hide, help, close"},
+    };
+    QFont actionFont("DejaVu Sans");
+    actionFont.setPixelSize(15);
+    actionFont.setBold(true);
+    QFont resultFont("DejaVu Sans");
+    resultFont.setPixelSize(14);
+    const qreal left = 310, top = 96, step = 62;
+    for (int i = 0; i < 6; ++i) {
+        const Row& row = rows[i];
+        const qreal y = top + i * step;
+        // A leader from the planet's edge to the row.
+        const qreal angle = (-50 + i * 20) * 3.14159265 / 180;
+        const QPointF edge(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        p.setPen(QPen(QColor(60, 90, 150, 120), 1.2, Qt::DashLine));
+        p.drawLine(edge, QPointF(left - 14, y + 12));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 90, 150));
+        p.drawEllipse(QPointF(left - 14, y + 12), 3, 3);
+
+        qreal x = left;
+        for (const QString& key : row.keys) x += keyCap(p, QPointF(x, y), key) + 8;
+        p.setFont(actionFont);
+        p.setPen(QColor(22, 40, 86));
+        if (!row.action.isEmpty()) {
+            p.drawText(QRectF(x, y, width - x - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, row.action);
+        }
+        p.setFont(resultFont);
+        p.setPen(QColor(60, 70, 95));
+        p.drawText(QRectF(left, y + 26, width - left - 24, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   row.result);
+    }
+
+    p.setPen(QPen(QColor(40, 60, 110, 80), 1));
+    p.drawLine(QPointF(28, height - 52), QPointF(width - 28, height - 52));
+    QFont footer("DejaVu Sans");
+    footer.setPixelSize(13);
+    footer.setItalic(true);
+    p.setFont(footer);
+    p.setPen(QColor(90, 100, 125));
+    p.drawText(QRectF(28, height - 48, width - 56, 40), Qt::AlignCenter,
+               "Click this picture to close it.");
     p.end();
     return image;
 }
@@ -102,5 +225,9 @@ int main(int argc, char** argv) {
     // Twice the size the planet is drawn at, so it stays sharp at the largest zoom.
     const QImage planet = orvo::artwork::renderPlanet(1140);
     const QImage about = renderAbout(planet);
-    return save(planet, folder + "/Orvo.png") && save(about, folder + "/about.png") ? 0 : 1;
+    const QImage help = renderHelp(planet);
+    return save(planet, folder + "/Orvo.png") && save(about, folder + "/about.png") &&
+                   save(help, folder + "/help.png")
+               ? 0
+               : 1;
 }

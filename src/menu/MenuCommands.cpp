@@ -1,0 +1,201 @@
+#include "menu/MenuCommands.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "app/Lifecycle.h"
+#include "common/MessageBox.h"
+#include "common/Procedure.h"
+#include "common/Shell.h"
+#include "menu/Links.h"
+#include "menu/Sounds.h"
+#include "menu/helpForm.h"
+#include "menu/menuForm.h"
+#include "platform/Platform.h"
+#include "prefs/PrefsHooks.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsRecord.h"
+#include "widget/cwAbout.h"
+#include "widget/cwPlanet.h"
+#include "widget/frmTimer.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr Unit kUnit{UnitKind::Form, "menuForm"};
+constexpr int kShowNormal = 1;
+constexpr int kShellFailed = 32;
+const char* const kConfirmationTitle = "planet Widget Confirmation Message";
+
+MenuEntry& menuEntry(const char* name) { return menuFormInstance().menu.entry(name); }
+
+// Asks first; on Yes opens the page in the browser.
+void openWebPage(const std::string& question, const char* address) {
+    if (msgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes) return;
+    ShellExecute("Open", address, "", platform::programFolder(), kShowNormal);
+}
+
+}  // namespace
+
+void mnuAbout_Click() {
+    Procedure{"mnuAbout_Click", kUnit}.run([] { aboutClickEvent(); });
+}
+
+void mnuProgramPreferences_Click() {
+    Procedure{"mnuProgramPreferences_Click", kUnit}.step([] { makeProgramPreferencesAvailable(); });
+}
+
+void mnuCoffee_Click() { mnuCoffee_ClickEvent(); }
+
+void mnuCoffee_ClickEvent() {
+    Procedure{"mnuCoffee_ClickEvent", kModule1}.run([] {
+        openWebPage(" Help support the creation of more widgets like this, DO send us a coffee! "
+                    "This button opens a browser window and connects to the Kofi donate page for "
+                    "this widget). Will you be kind and proceed?",
+                    kDonatePage);
+    });
+}
+
+void mnuWidgets_Click() {
+    Procedure{"mnuWidgets_Click", kUnit}.run([] {
+        openWebPage("Visiting the page of our other widgets - this button opens a browser window "
+                    "and connects to our gallery where you can see and download the other "
+                    "widgets. Proceed?",
+                    kOtherWidgetsPage);
+    });
+}
+
+void mnuLatest_Click() {
+    Procedure{"mnuLatest_Click", kUnit}.run([] {
+        openWebPage("Download latest version of the program from github - this button opens a "
+                    "browser window and connects to the widget download page where you can check "
+                    "and download the latest SETUP.EXE file). Proceed?",
+                    kLatestVersionPage);
+    });
+}
+
+void mnuSupport_Click() { mnuSupport_ClickEvent(); }
+
+void mnuSupport_ClickEvent() {
+    Procedure{"mnuSupport_ClickEvent", kModule1}.run([] {
+        openWebPage("Visiting the support page - this button opens a browser window and connects "
+                    "to our Github issues page where you can send us a support query. Proceed?",
+                    kSupportPage);
+    });
+}
+
+void mnuFacebook_Click() {
+    Procedure{"mnuFacebook_Click", kUnit}.run([] {
+        openWebPage("Visiting the Facebook chat page - this button opens a browser window and "
+                    "connects to our Facebook chat page. Proceed?",
+                    kChatPage);
+    });
+}
+
+void mnuHelpSplash_Click() {
+    Procedure{"mnuHelpSplash_Click", kUnit}.run([] {
+        playSound("till.wav");
+        helpForm& help = helpFormInstance();
+        help.setTopTwips(gblScreenHeightTwips / 2.0 - help.heightTwips() / 2);
+        help.setLeftTwips(gblScreenWidthTwips / 2.0 - help.widthTwips() / 2);
+        help.Show();
+        if (help.WindowState() == 1) help.setWindowState(0);
+    });
+}
+
+void mnuHelpHTM_Click() {
+    Procedure{"mnuHelpHTM_Click", kUnit}.run([] {
+        const std::string file =
+            platform::resolvePath(platform::programFolder() + "\\help\\Help.chm");
+        if (fFExists(file)) {
+            ShellExecute("Open", file, "", platform::programFolder(), kShowNormal);
+        } else {
+            msgBox("The help file - planet.html.html- is missing from the help folder.");
+        }
+    });
+}
+
+void mnuAppFolder_Click() {
+    Procedure{"mnuAppFolder_Click", kUnit}.run([] {
+        const std::string folder = platform::programFolder();
+        if (fDirExists(folder)) {
+            if (ShellExecute("open", folder, "", "", kShowNormal) <= kShellFailed) {
+                msgBox("Attempt to open folder failed.");
+            }
+        } else {
+            msgBox("Having a bit of a problem opening a folder for this widget - " + folder +
+                       " It doesn't seem to have a valid working directory set.",
+                   MsgButtons::Ok, MsgIcon::Exclamation, kConfirmationTitle);
+        }
+    });
+}
+
+void menuRestart_Click() {
+    Procedure{"menuRestart_Click", kUnit}.run([] { reloadWidget(); });
+}
+
+void mnuEditWidget_Click() {
+    Procedure{"mnuEditWidget_Click", kUnit}.run([] {
+        if (fFExists(gblDefaultEditor)) {
+            if (ShellExecute("open", gblDefaultEditor, "", "", kShowNormal) <= kShellFailed) {
+                msgBox("Attempt to open the IDE for this widget failed.");
+            }
+        } else {
+            msgBox("Having a bit of a problem opening an IDE for this widgt - " +
+                       gblDefaultEditor + " It doesn't seem to have a valid working directory set.",
+                   MsgButtons::Ok, MsgIcon::Exclamation, kConfirmationTitle);
+        }
+    });
+}
+
+void mnuSwitchOff_Click() {
+    Procedure{"mnuSwitchOff_Click", kUnit}.run([] {
+        menuEntry("mnuSwitchOff").checked = true;
+        menuEntry("mnuTurnFunctionsOn").checked = false;
+        gblGaugeFunctions = "0";
+        sPutINISetting(gblSettingsSection, "gaugeFunctions", gblGaugeFunctions, gblSettingsFile);
+    });
+}
+
+void mnuTurnFunctionsOn_Click() {
+    Procedure{"mnuTurnFunctionsOn_Click", kUnit}.run([] {
+        playSound("ting.wav");
+        menuEntry("mnuSwitchOff").checked = false;
+        menuEntry("mnuTurnFunctionsOn").checked = true;
+        gblGaugeFunctions = "1";
+        sPutINISetting(gblSettingsSection, "gaugeFunctions", gblGaugeFunctions, gblSettingsFile);
+    });
+}
+
+void mnuLockWidget_Click() {
+    Procedure{"mnuLockWidget_Click", kUnit}.run([] {
+        playSound("lock.wav");
+        if (gblPreventDragging != "1") {
+            menuEntry("mnuLockWidget").checked = true;
+            planetWidget().setLocked(true);
+            gblPreventDragging = "1";
+        } else {
+            menuEntry("mnuLockWidget").checked = false;
+            gblPreventDragging = "0";
+            planetWidget().setLocked(false);
+        }
+        sPutINISetting(gblSettingsSection, "preventDragging", gblPreventDragging,
+                       gblSettingsFile);
+    });
+}
+
+void mnuHideWidget_Click() {
+    Procedure{"mnuHideWidget_Click", kUnit}.run([] {
+        planetWidget().setHidden(true);
+        timerForm().revealWidgetTimer().setEnabled(true);
+        gblWidgetHidden = "1";
+        sPutINISetting(gblSettingsSection, "widgetHidden", gblWidgetHidden, gblSettingsFile);
+    });
+}
+
+void mnuQuit_Click() {
+    Procedure{"mnuQuit_Click", kUnit}.run([] { Form_Unload(); });
+}
+
+}  // namespace orvo

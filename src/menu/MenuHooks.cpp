@@ -1,9 +1,0 @@
-#include "menu/MenuHooks.h"
-
-namespace orvo {
-
-void popUpMainMenu() {
-    // The right-click menu is not built yet.
-}
-
-}  // namespace orvo

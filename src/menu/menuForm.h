@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "menu/MenuModel.h"
+
+namespace orvo {
+
+// The form that carries the right-click menu.
+class menuForm {
+public:
+    MainMenuModel menu;
+
+    // Shows the menu at the cursor and runs the chosen command; returns when the
+    // menu has closed.
+    void PopupMenu();
+};
+
+// The menu form, created on first use.
+menuForm& menuFormInstance();
+bool menuFormLoaded();
+void unloadMenuForm();
+
+// Runs the command of a menu entry by its name.
+void runMenuCommand(const std::string& name);
+
+}  // namespace orvo
