@@ -6,7 +6,11 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libgtest-dev libcanberra-dev
+    libgtest-dev
+    # event sounds
+    libcanberra-dev
+    # chmcmd, which compiles the help file
+    fp-utils
     fonts-dejavu-core
     # the virtual display, compositor, window manager and tools the widget and its
     # end-to-end tests run under

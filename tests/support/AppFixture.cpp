@@ -15,8 +15,7 @@
 namespace orvo::test {
 
 AppFixture::AppFixture() {
-    std::filesystem::create_directories(program.file("resources"));
-    std::filesystem::copy(ORVO_TEST_IMAGES_DIR, program.file("resources/images"),
+    std::filesystem::copy(ORVO_TEST_RESOURCES_DIR, program.file("resources"),
                           std::filesystem::copy_options::recursive);
     platform::setProgramFolder(program.path());
     setEndProcessHandler([] { throw ProcessExit{}; });

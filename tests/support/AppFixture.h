@@ -7,6 +7,7 @@
 
 #include "support/RecordingMessageBox.h"
 #include "support/RecordingShell.h"
+#include "support/RecordingSound.h"
 #include "support/TempDir.h"
 
 namespace orvo::test {
@@ -35,6 +36,7 @@ protected:
     ScopedHome scopedHome{home.path()};
     RecordingMessageBox boxes;
     RecordingShell shell;
+    RecordingSound sounds;
 };
 
 }  // namespace orvo::test

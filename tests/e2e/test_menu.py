@@ -1,0 +1,88 @@
+"""The right-click menu of the built widget, the unhide request and the about card."""
+import subprocess
+import time
+import unittest
+
+import desktop
+from desktop import Screenshot, Widget, planet_centre, run, wait_until
+
+SETTINGS = {"firstTimeRun": "false", "maximiseFormX": "300", "maximiseFormY": "200",
+            "gaugeSize": "50", "opacity": "100", "enableSounds": "1"}
+CX, CY, R = planet_centre(300, 200, 0.5)
+
+
+def right_click_planet():
+    run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
+    time.sleep(0.6)
+
+
+def choose(*keys):
+    """Picks a menu entry with the keyboard ("Up" from the closed state is the last one)."""
+    run("xdotool", "key", *keys, "Return")
+
+
+def planet_shown():
+    return not Screenshot().is_background(CX, CY)
+
+
+class Menu(unittest.TestCase):
+    def test_right_click_shows_the_menu_beside_the_cursor(self):
+        with Widget(SETTINGS):
+            right_click_planet()
+            shot = Screenshot()
+            # The menu opens at the cursor and extends down and to the right of it.
+            menu_pixels = [shot.pixel(CX + dx, CY + dy) for dx in (20, 120, 200)
+                           for dy in (10, 100, 250)]
+            self.assertTrue(all(p[0] > 200 and p[1] > 200 for p in menu_pixels[:2]),
+                            "no menu at the cursor: %s" % menu_pixels)
+            run("xdotool", "key", "Escape")
+
+    def test_hide_then_a_second_copy_with_unhide_brings_it_back(self):
+        with Widget(SETTINGS) as widget:
+            self.assertTrue(planet_shown())
+            right_click_planet()
+            choose("Up", "Up")  # Hide Widget, above Close Widget
+            self.assertTrue(wait_until(lambda: not planet_shown(), timeout=3), "not hidden")
+            self.assertIn("widgetHidden=1\n", widget.settings_text())
+
+            # The hidden planet keeps its area: a right-click there still opens the menu.
+            right_click_planet()
+            self.assertFalse(Screenshot().is_background(CX + 60, CY + 40))
+            run("xdotool", "key", "Escape")
+
+            started = time.monotonic()
+            second = subprocess.run([desktop.PLANET, "unhide"], env=widget.env, timeout=20,
+                                    capture_output=True)
+            self.assertEqual(second.returncode, 0)
+            self.assertTrue(wait_until(planet_shown, timeout=8), "not shown again")
+            self.assertLess(time.monotonic() - started, 6.5 + 1.5)
+            self.assertTrue(wait_until(lambda: "unhide" not in widget.settings_text(), timeout=3))
+            self.assertIsNone(widget.process.poll())
+
+    def test_close_stores_the_position_and_ends(self):
+        with Widget(SETTINGS) as widget:
+            right_click_planet()
+            choose("Up")  # Close Widget, the last entry
+            self.assertEqual(widget.process.wait(timeout=10), 0)
+            self.assertIn("maximiseFormX= 300\n", widget.settings_text())
+            self.assertIn("maximiseFormY= 200\n", widget.settings_text())
+            self.assertEqual(desktop.visible_windows(), [])
+
+    def test_about_fades_in_at_the_centre_and_a_click_fades_it_out(self):
+        with Widget(SETTINGS):
+            shot = Screenshot()
+            centre = (shot.width // 2, shot.height // 2)
+            self.assertTrue(shot.is_background(*centre))
+            right_click_planet()
+            choose("Down")  # About, the first entry
+            self.assertTrue(wait_until(lambda: not Screenshot().is_background(*centre), 3))
+            if desktop.os.environ.get("ORVO_ABOUT_SCREENSHOT"):
+                time.sleep(0.6)
+                Screenshot().save(desktop.os.environ["ORVO_ABOUT_SCREENSHOT"])
+            time.sleep(0.6)
+            run("xdotool", "mousemove", str(centre[0]), str(centre[1]), "click", "1")
+            self.assertTrue(wait_until(lambda: Screenshot().is_background(*centre), 3))
+
+
+if __name__ == "__main__":
+    unittest.main()
