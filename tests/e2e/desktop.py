@@ -86,7 +86,16 @@ class Widget:
         self.window = wait_until(lambda: next(iter(set(visible_windows()) - before), None))
         if not self.window:
             raise AssertionError("the widget window did not appear")
-        time.sleep(0.4)  # let the compositor draw it
+        # Wait until the compositor shows the planet somewhere in the window.
+        x, y, width, height = self.geometry()
+
+        def drawn():
+            shot = Screenshot()
+            return any(not shot.is_background(px, py)
+                       for px in range(max(0, x), min(shot.width, x + width), 8)
+                       for py in range(max(0, y), min(shot.height, y + height), 8))
+        wait_until(drawn, timeout=10, step=0.1)
+        time.sleep(0.2)
         return self
 
     def geometry(self):

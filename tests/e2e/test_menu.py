@@ -11,9 +11,19 @@ SETTINGS = {"firstTimeRun": "false", "maximiseFormX": "300", "maximiseFormY": "2
 CX, CY, R = planet_centre(300, 200, 0.5)
 
 
+def menu_open():
+    """The menu opens at the cursor and reaches down and to the right of it."""
+    shot = Screenshot()
+    # The menu's left margin holds no text.
+    points = [shot.pixel(CX + 5, CY + dy) for dy in (8, 50, 120, 200)]
+    return all(min(p) > 200 for p in points)
+
+
 def right_click_planet():
     run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-    time.sleep(0.6)
+    if not wait_until(menu_open, timeout=5):
+        raise AssertionError("the menu did not open")
+    time.sleep(0.2)
 
 
 def choose(*keys):
@@ -28,14 +38,12 @@ def planet_shown():
 class Menu(unittest.TestCase):
     def test_right_click_shows_the_menu_beside_the_cursor(self):
         with Widget(SETTINGS):
+            self.assertFalse(menu_open())
             right_click_planet()
-            shot = Screenshot()
-            # The menu opens at the cursor and extends down and to the right of it.
-            menu_pixels = [shot.pixel(CX + dx, CY + dy) for dx in (20, 120, 200)
-                           for dy in (10, 100, 250)]
-            self.assertTrue(all(p[0] > 200 and p[1] > 200 for p in menu_pixels[:2]),
-                            "no menu at the cursor: %s" % menu_pixels)
+            if desktop.os.environ.get("ORVO_MENU_SCREENSHOT"):
+                Screenshot().save(desktop.os.environ["ORVO_MENU_SCREENSHOT"])
             run("xdotool", "key", "Escape")
+            self.assertTrue(wait_until(lambda: not menu_open(), timeout=3))
 
     def test_hide_then_a_second_copy_with_unhide_brings_it_back(self):
         with Widget(SETTINGS) as widget:
@@ -47,8 +55,8 @@ class Menu(unittest.TestCase):
 
             # The hidden planet keeps its area: a right-click there still opens the menu.
             right_click_planet()
-            self.assertFalse(Screenshot().is_background(CX + 60, CY + 40))
             run("xdotool", "key", "Escape")
+            wait_until(lambda: not menu_open(), timeout=3)
 
             started = time.monotonic()
             second = subprocess.run([desktop.PLANET, "unhide"], env=widget.env, timeout=20,
@@ -66,7 +74,7 @@ class Menu(unittest.TestCase):
             self.assertEqual(widget.process.wait(timeout=10), 0)
             self.assertIn("maximiseFormX= 300\n", widget.settings_text())
             self.assertIn("maximiseFormY= 200\n", widget.settings_text())
-            self.assertEqual(desktop.visible_windows(), [])
+            self.assertTrue(wait_until(lambda: desktop.visible_windows() == [], timeout=3))
 
     def test_about_fades_in_at_the_centre_and_a_click_fades_it_out(self):
         with Widget(SETTINGS):
