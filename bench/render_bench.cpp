@@ -84,13 +84,14 @@ int main(int argc, char** argv) {
     inEventLoop([] { orvo::reloadWidget(); });
     const long before = residentKilobytes();
     const auto start = Clock::now();
-    for (int i = 0; i < 100; ++i) inEventLoop([] { orvo::reloadWidget(); });
+    const int reloads = argc > 1 ? std::atoi(argv[1]) : 100;
+    for (int i = 0; i < reloads; ++i) inEventLoop([] { orvo::reloadWidget(); });
     const double perReload =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 100;
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count() / reloads;
     const long after = residentKilobytes();
-    std::printf("100 reloads: %.1f ms each, resident memory %ld kB before, %ld kB after "
+    std::printf("%d reloads: %.1f ms each, resident memory %ld kB before, %ld kB after "
                 "(%+ld kB)\n",
-                perReload, before, after, after - before);
+                reloads, perReload, before, after, after - before);
     inEventLoop([] { orvo::unloadAllForms(false); });
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "runtime/ImageList.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "common/RuntimeError.h"
@@ -10,10 +11,18 @@ namespace orvo {
 void ImageList::AddImage(const std::string& key, const std::string& path) {
     const std::string file = platform::resolvePath(path);
     if (!platform::isRegularFile(file)) raiseError(kErrFileNotFound);
-    QImageReader reader(QString::fromStdString(file));
+    const QString name = QString::fromStdString(file);
+    const QFileInfo info(name);
+    if (const auto it = images_.find(key); it != images_.end() && it->second.file == name &&
+                                           it->second.modified == info.lastModified() &&
+                                           it->second.bytes == info.size()) {
+        return;
+    }
+    QImageReader reader(name);
     QImage image = reader.read();
     if (image.isNull()) raiseError(kErrInvalidPropertyValue);
-    images_[key] = Entry{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}};
+    images_[key] = Entry{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, name,
+                         info.lastModified(), info.size()};
 }
 
 bool ImageList::Exists(const std::string& key) const { return images_.count(key) != 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -13,8 +14,9 @@ namespace orvo {
 // size changes.
 class ImageList {
 public:
-    // Decodes the file and registers it under the key (replacing an earlier one).
-    // Raises error 53 when the file is missing and 380 when it cannot be decoded.
+    // Decodes the file and registers it under the key (replacing an earlier one; the
+    // same unchanged file is not decoded again). Raises error 53 when the file is
+    // missing and 380 when it cannot be decoded.
     void AddImage(const std::string& key, const std::string& path);
     bool Exists(const std::string& key) const;
     void Remove(const std::string& key);
@@ -29,6 +31,9 @@ private:
     struct Entry {
         QImage image;
         QPixmap scaled;
+        QString file;
+        QDateTime modified;
+        qint64 bytes = 0;
     };
     std::map<std::string, Entry> images_;
 };
