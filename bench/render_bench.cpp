@@ -76,9 +76,10 @@ int main(int argc, char** argv) {
         const auto steady = timePaints(200, [](int) {});
         const auto changing =
             timePaints(200, [&](int i) { planet.setZoom(i % 2 ? zoom : zoom - 0.02); });
-        std::printf("zoom %.2f: paint %.3f ms median, paint after a zoom change %.3f ms median "
-                    "(ratio %.1f)\n",
-                    zoom, median(steady), median(changing), median(changing) / median(steady));
+        std::printf(
+            "zoom %.2f: paint %.3f ms median, paint after a zoom change %.3f ms median "
+            "(ratio %.1f)\n",
+            zoom, median(steady), median(changing), median(changing) / median(steady));
     }
 
     inEventLoop([] { orvo::reloadWidget(); });
@@ -89,9 +90,10 @@ int main(int argc, char** argv) {
     const double perReload =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count() / reloads;
     const long after = residentKilobytes();
-    std::printf("%d reloads: %.1f ms each, resident memory %ld kB before, %ld kB after "
-                "(%+ld kB)\n",
-                reloads, perReload, before, after, after - before);
+    std::printf(
+        "%d reloads: %.1f ms each, resident memory %ld kB before, %ld kB after "
+        "(%+ld kB)\n",
+        reloads, perReload, before, after, after - before);
     inEventLoop([] { orvo::unloadAllForms(false); });
     return 0;
 }

@@ -11,9 +11,9 @@ class cwPlanet;
 class cwAbout;
 
 // The program's state outside the settings record. initialiseGlobalVars resets it.
-inline cfMain* gblWidgetHost = nullptr;       // created on first use, lives for the process
-inline cwPlanet* gblPlanetWidget = nullptr;   // owned by the planet window's widgets
-inline cwAbout* gblAboutWidget = nullptr;     // owned by the about window's widgets
+inline cfMain* gblWidgetHost = nullptr;      // created on first use, lives for the process
+inline cwPlanet* gblPlanetWidget = nullptr;  // owned by the planet window's widgets
+inline cwAbout* gblAboutWidget = nullptr;    // owned by the about window's widgets
 inline std::int32_t gblStoredButtonFaceColour = 0;
 inline std::int32_t gblScreenWidthTwips = 0;
 inline std::int32_t gblScreenHeightTwips = 0;

@@ -5,9 +5,9 @@
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
-#include "menu/Forms.h"
 #include "menu/helpForm.h"
 #include "menu/menuForm.h"
+#include "prefs/PrefsHooks.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/cfMain.h"
@@ -35,7 +35,8 @@ void unloadAllForms(bool endTheProcess) {
         // The widgets go with their windows' collections, once the current event is done.
         if (gblWidgetHost && gblWidgetHost->aboutForm) gblWidgetHost->aboutForm->RemoveAllWidgets();
         gblAboutWidget = nullptr;
-        if (gblWidgetHost && gblWidgetHost->planetForm) gblWidgetHost->planetForm->RemoveAllWidgets();
+        if (gblWidgetHost && gblWidgetHost->planetForm)
+            gblWidgetHost->planetForm->RemoveAllWidgets();
         gblPlanetWidget = nullptr;
 
         unloadPrefsForm();

@@ -145,16 +145,19 @@ void adjustMainControls() {
 void setWindowZordering() {
     Procedure{"setWindowZordering", kModMain}.run([] {
         const double level = val(gblWindowLevel);
-        if (level == 0) planetWindow().applyZOrder(ZOrder::Bottom);
-        else if (level == 1) planetWindow().applyZOrder(ZOrder::Top);
-        else if (level == 2) planetWindow().applyZOrder(ZOrder::TopMost);
+        if (level == 0)
+            planetWindow().applyZOrder(ZOrder::Bottom);
+        else if (level == 1)
+            planetWindow().applyZOrder(ZOrder::Top);
+        else if (level == 2)
+            planetWindow().applyZOrder(ZOrder::TopMost);
     });
 }
 
 void setHidingTime() {
     Procedure proc{"setHidingTime", kModMain};
-    static const std::pair<const char*, std::int16_t> minutes[] = {
-        {"0", 1}, {"1", 5}, {"2", 10}, {"3", 20}, {"4", 30}, {"5", 60}};
+    static const std::pair<const char*, std::int16_t> minutes[] = {{"0", 1},  {"1", 5},  {"2", 10},
+                                                                   {"3", 20}, {"4", 30}, {"5", 60}};
     for (const auto& [text, value] : minutes) {
         proc.step([&] {
             if (gblHidingTime == text) gblMinutesToHide = value;

@@ -9,10 +9,10 @@ const char* const kProgramTitle = "Orvo";
 namespace {
 
 class StandardErrorMessages : public MessageBoxService {
-public:
+  public:
     MsgResult show(const MessageRequest& request) override {
-        std::cerr << (request.title.empty() ? kProgramTitle : request.title) << ": "
-                  << request.text << '\n';
+        std::cerr << (request.title.empty() ? kProgramTitle : request.title) << ": " << request.text
+                  << '\n';
         return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
     }
 };
@@ -26,7 +26,9 @@ MessageBoxService& messageBoxService() {
     return currentService ? *currentService : fallbackService;
 }
 
-void setMessageBoxService(MessageBoxService* service) { currentService = service; }
+void setMessageBoxService(MessageBoxService* service) {
+    currentService = service;
+}
 
 MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title) {

@@ -18,7 +18,7 @@ struct MessageRequest {
 // Every message box of the program goes through this service, so that tests can
 // replace it with a recorder and never wait on a dialog.
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     virtual MsgResult show(const MessageRequest& request) = 0;
 };

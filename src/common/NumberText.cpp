@@ -1,10 +1,10 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 
 #include "common/RuntimeError.h"
@@ -13,10 +13,16 @@ namespace orvo {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Reads a number from the start of `text`; `consumed` receives the characters used
 // (0 when there is no number). Blanks inside the number are skipped, as the classic
@@ -39,8 +45,10 @@ double parseLeadingNumber(std::string_view text, std::size_t& consumed) {
             for (; j < text.size(); ++j) {
                 const char c = lower(text[j]);
                 int digit = -1;
-                if (isDigit(c)) digit = c - '0';
-                else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+                if (isDigit(c))
+                    digit = c - '0';
+                else if (base == 16 && c >= 'a' && c <= 'f')
+                    digit = c - 'a' + 10;
                 if (digit < 0 || digit >= base) break;
                 value = value * base + digit;
                 if (value > 0xFFFFFFFFLL) break;
@@ -96,7 +104,9 @@ double parseLeadingNumber(std::string_view text, std::size_t& consumed) {
     return std::strtod(digits.c_str(), nullptr);
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 }  // namespace
 
@@ -141,8 +151,10 @@ std::string numberToTrimmedText(double value) {
             if (text.back() == '.') text.pop_back();
         }
         // No leading zero before the decimal point: 0.5 is ".5", -0.5 is "-.5".
-        if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-        else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+        if (text.rfind("0.", 0) == 0)
+            text.erase(0, 1);
+        else if (text.rfind("-0.", 0) == 0)
+            text.erase(1, 1);
         if (text == "-0") text = "0";
     }
     return text;

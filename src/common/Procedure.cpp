@@ -12,9 +12,12 @@ namespace {
 
 const char* unitKindText(UnitKind kind) {
     switch (kind) {
-        case UnitKind::Module: return "Module";
-        case UnitKind::Form: return "Form";
-        case UnitKind::ClassModule: return "Class Module";
+        case UnitKind::Module:
+            return "Module";
+        case UnitKind::Form:
+            return "Form";
+        case UnitKind::ClassModule:
+            return "Class Module";
     }
     return "Module";
 }
@@ -23,8 +26,8 @@ const char* unitKindText(UnitKind kind) {
 
 std::string errorReportText(int number, const std::string& description,
                             const std::string& procedure, const Unit& unit) {
-    return "Error " + std::to_string(number) + " (" + description + ") in procedure " +
-           procedure + " of " + unitKindText(unit.kind) + " " + unit.name;
+    return "Error " + std::to_string(number) + " (" + description + ") in procedure " + procedure +
+           " of " + unitKindText(unit.kind) + " " + unit.name;
 }
 
 void showErrorReport(int number, const std::string& description, const std::string& procedure,

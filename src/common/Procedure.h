@@ -36,7 +36,7 @@ void showErrorReport(int number, const std::string& description, const std::stri
 //     Procedure proc{"readSettingsFile", kModMain};
 //     proc.run([&] { ... });
 class Procedure {
-public:
+  public:
     Procedure(const char* name, Unit unit) : name_(name), unit_(unit) {}
 
     // True when the body completed without an error.
@@ -53,7 +53,7 @@ public:
     // Number of errors reported so far by this procedure.
     int errorCount() const { return errors_; }
 
-private:
+  private:
     template <class Body>
     bool guarded(Body&& body) {
         try {

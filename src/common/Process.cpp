@@ -21,6 +21,8 @@ void endProcess() {
     std::_Exit(0);
 }
 
-void setEndProcessHandler(std::function<void()> newHandler) { handler() = std::move(newHandler); }
+void setEndProcessHandler(std::function<void()> newHandler) {
+    handler() = std::move(newHandler);
+}
 
 }  // namespace orvo

@@ -49,6 +49,8 @@ RuntimeError::RuntimeError(int number) : RuntimeError(number, errorDescription(n
 RuntimeError::RuntimeError(int number, std::string description)
     : std::runtime_error(description), number_(number), description_(std::move(description)) {}
 
-void raiseError(int number) { throw RuntimeError(number); }
+void raiseError(int number) {
+    throw RuntimeError(number);
+}
 
 }  // namespace orvo

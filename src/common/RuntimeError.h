@@ -33,14 +33,14 @@ std::string errorDescription(int number);
 
 // An error raised by a procedure; the number and description appear in the error report.
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     explicit RuntimeError(int number);
     RuntimeError(int number, std::string description);
 
     int number() const { return number_; }
     const std::string& description() const { return description_; }
 
-private:
+  private:
     int number_;
     std::string description_;
 };

@@ -7,7 +7,7 @@ namespace orvo {
 namespace {
 
 class SystemShell : public ShellService {
-public:
+  public:
     int execute(const ShellRequest& request) override {
         return platform::shellExecute(request.operation, request.file, request.parameters,
                                       request.directory, request.showCommand);
@@ -19,13 +19,18 @@ ShellService* currentShell = nullptr;
 
 }  // namespace
 
-ShellService& shellService() { return currentShell ? *currentShell : systemShell; }
+ShellService& shellService() {
+    return currentShell ? *currentShell : systemShell;
+}
 
-void setShellService(ShellService* service) { currentShell = service; }
+void setShellService(ShellService* service) {
+    currentShell = service;
+}
 
 int ShellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand) {
-    return shellService().execute(ShellRequest{operation, file, parameters, directory, showCommand});
+    return shellService().execute(
+        ShellRequest{operation, file, parameters, directory, showCommand});
 }
 
 }  // namespace orvo

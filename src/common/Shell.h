@@ -16,7 +16,7 @@ struct ShellRequest {
 
 // Results above 32 mean the request was handed over.
 class ShellService {
-public:
+  public:
     virtual ~ShellService() = default;
     virtual int execute(const ShellRequest& request) = 0;
 };

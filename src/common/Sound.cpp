@@ -7,7 +7,7 @@ namespace orvo {
 namespace {
 
 class SystemSound : public SoundService {
-public:
+  public:
     void playFile(const std::string& path) override { platform::playSoundFile(path); }
 };
 
@@ -16,8 +16,12 @@ SoundService* currentSound = nullptr;
 
 }  // namespace
 
-SoundService& soundService() { return currentSound ? *currentSound : systemSound; }
+SoundService& soundService() {
+    return currentSound ? *currentSound : systemSound;
+}
 
-void setSoundService(SoundService* service) { currentSound = service; }
+void setSoundService(SoundService* service) {
+    currentSound = service;
+}
 
 }  // namespace orvo

@@ -6,7 +6,7 @@ namespace orvo {
 
 // Plays sound files without waiting for them.
 class SoundService {
-public:
+  public:
     virtual ~SoundService() = default;
     virtual void playFile(const std::string& path) = 0;
 };

@@ -6,7 +6,7 @@ namespace orvo {
 
 // Something that shows text, such as a text box.
 class TextHolder {
-public:
+  public:
     virtual ~TextHolder() = default;
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;

@@ -28,7 +28,9 @@ constexpr int kShowNormal = 1;
 constexpr int kShellFailed = 32;
 const char* const kConfirmationTitle = "planet Widget Confirmation Message";
 
-MenuEntry& menuEntry(const char* name) { return menuFormInstance().menu.entry(name); }
+MenuEntry& menuEntry(const char* name) {
+    return menuFormInstance().menu.entry(name);
+}
 
 // Asks first; on Yes opens the page in the browser.
 void openWebPage(const std::string& question, const char* address) {
@@ -46,50 +48,59 @@ void mnuProgramPreferences_Click() {
     Procedure{"mnuProgramPreferences_Click", kUnit}.step([] { makeProgramPreferencesAvailable(); });
 }
 
-void mnuCoffee_Click() { mnuCoffee_ClickEvent(); }
+void mnuCoffee_Click() {
+    mnuCoffee_ClickEvent();
+}
 
 void mnuCoffee_ClickEvent() {
     Procedure{"mnuCoffee_ClickEvent", kModule1}.run([] {
-        openWebPage(" Help support the creation of more widgets like this, DO send us a coffee! "
-                    "This button opens a browser window and connects to the Kofi donate page for "
-                    "this widget). Will you be kind and proceed?",
-                    kDonatePage);
+        openWebPage(
+            " Help support the creation of more widgets like this, DO send us a coffee! "
+            "This button opens a browser window and connects to the Kofi donate page for "
+            "this widget). Will you be kind and proceed?",
+            kDonatePage);
     });
 }
 
 void mnuWidgets_Click() {
     Procedure{"mnuWidgets_Click", kUnit}.run([] {
-        openWebPage("Visiting the page of our other widgets - this button opens a browser window "
-                    "and connects to our gallery where you can see and download the other "
-                    "widgets. Proceed?",
-                    kOtherWidgetsPage);
+        openWebPage(
+            "Visiting the page of our other widgets - this button opens a browser window "
+            "and connects to our gallery where you can see and download the other "
+            "widgets. Proceed?",
+            kOtherWidgetsPage);
     });
 }
 
 void mnuLatest_Click() {
     Procedure{"mnuLatest_Click", kUnit}.run([] {
-        openWebPage("Download latest version of the program from github - this button opens a "
-                    "browser window and connects to the widget download page where you can check "
-                    "and download the latest SETUP.EXE file). Proceed?",
-                    kLatestVersionPage);
+        openWebPage(
+            "Download latest version of the program from github - this button opens a "
+            "browser window and connects to the widget download page where you can check "
+            "and download the latest SETUP.EXE file). Proceed?",
+            kLatestVersionPage);
     });
 }
 
-void mnuSupport_Click() { mnuSupport_ClickEvent(); }
+void mnuSupport_Click() {
+    mnuSupport_ClickEvent();
+}
 
 void mnuSupport_ClickEvent() {
     Procedure{"mnuSupport_ClickEvent", kModule1}.run([] {
-        openWebPage("Visiting the support page - this button opens a browser window and connects "
-                    "to our Github issues page where you can send us a support query. Proceed?",
-                    kSupportPage);
+        openWebPage(
+            "Visiting the support page - this button opens a browser window and connects "
+            "to our Github issues page where you can send us a support query. Proceed?",
+            kSupportPage);
     });
 }
 
 void mnuFacebook_Click() {
     Procedure{"mnuFacebook_Click", kUnit}.run([] {
-        openWebPage("Visiting the Facebook chat page - this button opens a browser window and "
-                    "connects to our Facebook chat page. Proceed?",
-                    kChatPage);
+        openWebPage(
+            "Visiting the Facebook chat page - this button opens a browser window and "
+            "connects to our Facebook chat page. Proceed?",
+            kChatPage);
     });
 }
 
@@ -142,8 +153,8 @@ void mnuEditWidget_Click() {
                 msgBox("Attempt to open the IDE for this widget failed.");
             }
         } else {
-            msgBox("Having a bit of a problem opening an IDE for this widgt - " +
-                       gblDefaultEditor + " It doesn't seem to have a valid working directory set.",
+            msgBox("Having a bit of a problem opening an IDE for this widgt - " + gblDefaultEditor +
+                       " It doesn't seem to have a valid working directory set.",
                    MsgButtons::Ok, MsgIcon::Exclamation, kConfirmationTitle);
         }
     });
@@ -180,8 +191,7 @@ void mnuLockWidget_Click() {
             gblPreventDragging = "0";
             planetWidget().setLocked(false);
         }
-        sPutINISetting(gblSettingsSection, "preventDragging", gblPreventDragging,
-                       gblSettingsFile);
+        sPutINISetting(gblSettingsSection, "preventDragging", gblPreventDragging, gblSettingsFile);
     });
 }
 

@@ -21,7 +21,7 @@ struct MenuEntry {
 // The widget's right-click menu: its entries in display order, their captions,
 // check marks and visibility.
 class MainMenuModel {
-public:
+  public:
     MainMenuModel();
 
     const MenuEntry& root() const { return root_; }
@@ -29,7 +29,7 @@ public:
     MenuEntry& entry(const std::string& name);
     const MenuEntry& entry(const std::string& name) const;
 
-private:
+  private:
     MenuEntry root_;
 };
 

@@ -21,8 +21,12 @@ std::unique_ptr<helpForm>& loadedHelpForm() {
     return form;
 }
 
-double twipsX() { return gblScreenTwipsPerPixelX > 0 ? gblScreenTwipsPerPixelX : 15; }
-double twipsY() { return gblScreenTwipsPerPixelY > 0 ? gblScreenTwipsPerPixelY : 15; }
+double twipsX() {
+    return gblScreenTwipsPerPixelX > 0 ? gblScreenTwipsPerPixelX : 15;
+}
+double twipsY() {
+    return gblScreenTwipsPerPixelY > 0 ? gblScreenTwipsPerPixelY : 15;
+}
 
 }  // namespace
 
@@ -47,11 +51,15 @@ void HelpPicture::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(rect(), picture_);
 }
 
-void HelpPicture::mousePressEvent(QMouseEvent* /*event*/) { picHelp_Click(); }
+void HelpPicture::mousePressEvent(QMouseEvent* /*event*/) {
+    picHelp_Click();
+}
 
 helpForm::helpForm() : window_(new HelpPicture) {}
 
-helpForm::~helpForm() { delete window_; }
+helpForm::~helpForm() {
+    delete window_;
+}
 
 void helpForm::Show() {
     if (!window_) return;
@@ -63,21 +71,33 @@ void helpForm::Hide() {
     if (window_) window_->hide();
 }
 
-QWidget* helpForm::window() const { return window_; }
+QWidget* helpForm::window() const {
+    return window_;
+}
 
-bool helpForm::Visible() const { return window_ && window_->isVisible(); }
+bool helpForm::Visible() const {
+    return window_ && window_->isVisible();
+}
 
-int helpForm::WindowState() const { return window_ && window_->isMinimized() ? 1 : 0; }
+int helpForm::WindowState() const {
+    return window_ && window_->isMinimized() ? 1 : 0;
+}
 
 void helpForm::setWindowState(int state) {
     if (!window_) return;
-    if (state == 1) window_->showMinimized();
-    else window_->showNormal();
+    if (state == 1)
+        window_->showMinimized();
+    else
+        window_->showNormal();
 }
 
-double helpForm::widthTwips() const { return (window_ ? window_->width() : 0) * twipsX(); }
+double helpForm::widthTwips() const {
+    return (window_ ? window_->width() : 0) * twipsX();
+}
 
-double helpForm::heightTwips() const { return (window_ ? window_->height() : 0) * twipsY(); }
+double helpForm::heightTwips() const {
+    return (window_ ? window_->height() : 0) * twipsY();
+}
 
 void helpForm::setLeftTwips(double left) {
     if (window_) window_->move(static_cast<int>(left / twipsX()), window_->y());
@@ -92,9 +112,13 @@ helpForm& helpFormInstance() {
     return *loadedHelpForm();
 }
 
-bool helpFormLoaded() { return loadedHelpForm() != nullptr; }
+bool helpFormLoaded() {
+    return loadedHelpForm() != nullptr;
+}
 
-void unloadHelpForm() { deleteWhenIdle(std::move(loadedHelpForm())); }
+void unloadHelpForm() {
+    deleteWhenIdle(std::move(loadedHelpForm()));
+}
 
 void picHelp_Click() {
     Procedure{"picHelp_Click", kUnit}.run([] {

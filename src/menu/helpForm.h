@@ -10,7 +10,7 @@ class HelpPicture;
 // The one-page help: a picture of how to use the widget, in a window of its own,
 // shown without owner or modality; a click on the picture hides it.
 class helpForm {
-public:
+  public:
     helpForm();
     ~helpForm();
 
@@ -29,7 +29,7 @@ public:
     static constexpr int kPictureWidth = 681;
     static constexpr int kPictureHeight = 520;
 
-private:
+  private:
     QPointer<HelpPicture> window_;
 };
 
@@ -41,14 +41,14 @@ void unloadHelpForm();
 void picHelp_Click();
 
 class HelpPicture : public QWidget {
-public:
+  public:
     HelpPicture();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "menu/MenuCommands.h"
-#include "menu/MenuHooks.h"
 #include "runtime/DeferredDelete.h"
 
 namespace orvo {
@@ -58,9 +57,13 @@ menuForm& menuFormInstance() {
     return *loadedMenuForm();
 }
 
-bool menuFormLoaded() { return loadedMenuForm() != nullptr; }
+bool menuFormLoaded() {
+    return loadedMenuForm() != nullptr;
+}
 
-void unloadMenuForm() { deleteWhenIdle(std::move(loadedMenuForm())); }
+void unloadMenuForm() {
+    deleteWhenIdle(std::move(loadedMenuForm()));
+}
 
 void runMenuCommand(const std::string& name) {
     static const std::map<std::string, void (*)()> commands = {
@@ -85,6 +88,8 @@ void runMenuCommand(const std::string& name) {
     if (const auto it = commands.find(name); it != commands.end()) it->second();
 }
 
-void popUpMainMenu() { menuFormInstance().PopupMenu(); }
+void popUpMainMenu() {
+    menuFormInstance().PopupMenu();
+}
 
 }  // namespace orvo

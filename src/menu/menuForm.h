@@ -8,7 +8,7 @@ namespace orvo {
 
 // The form that carries the right-click menu.
 class menuForm {
-public:
+  public:
     MainMenuModel menu;
 
     // Shows the menu at the cursor and runs the chosen command; returns when the
@@ -23,5 +23,8 @@ void unloadMenuForm();
 
 // Runs the command of a menu entry by its name.
 void runMenuCommand(const std::string& name);
+
+// Pops up the widget's right-click menu at the cursor; returns when it closes.
+void popUpMainMenu();
 
 }  // namespace orvo

@@ -33,14 +33,14 @@ bool replaceFile(const std::string& path, const std::string& content);
 // file beside it; released when the object goes. Never blocks for long: after a
 // short wait the holder carries on without the lock.
 class FileLock {
-public:
+  public:
     explicit FileLock(const std::string& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     bool locked() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

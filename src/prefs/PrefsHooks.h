@@ -6,5 +6,7 @@ namespace orvo {
 bool prefsIsVisible();
 // Opens the preferences window.
 void makeProgramPreferencesAvailable();
+// Unloads the preferences window; it is created again on its next use.
+void unloadPrefsForm();
 
 }  // namespace orvo

@@ -25,8 +25,8 @@ LibraryCache& cache() {
 }  // namespace
 
 std::unique_ptr<WidgetForm> WidgetForms::Create(int /*style*/, const std::string& caption,
-                                                bool /*flag*/, int clientWidth,
-                                                int clientHeight, bool /*flag2*/) {
+                                                bool /*flag*/, int clientWidth, int clientHeight,
+                                                bool /*flag2*/) {
     CairoObject* cairo = ::orvo::Cairo();
     if (!cairo) raiseError(kErrObjectNotSet);
     return std::make_unique<WidgetForm>(caption, clientWidth, clientHeight, cairo->ImageList());

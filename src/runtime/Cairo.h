@@ -12,7 +12,7 @@ class WidgetForm;
 
 // Creates widget windows and runs their message loop, entered once per process.
 class WidgetForms {
-public:
+  public:
     // A frameless per-pixel-alpha window with a fixed client size.
     std::unique_ptr<WidgetForm> Create(int style, const std::string& caption, bool flag,
                                        int clientWidth, int clientHeight, bool flag2);
@@ -20,28 +20,28 @@ public:
     // Runs the message loop until the program quits.
     void EnterMessageLoop(bool flag1, bool flag2);
 
-private:
+  private:
     bool running_ = false;
 };
 
 // The library's Cairo object: the image registry and the widget forms.
 class CairoObject {
-public:
+  public:
     ::orvo::ImageList& ImageList() { return images_; }
     ::orvo::WidgetForms& WidgetForms() { return forms_; }
 
-private:
+  private:
     ::orvo::ImageList images_;
     ::orvo::WidgetForms forms_;
 };
 
 // The library's constructor object.
 class cConstructor {
-public:
+  public:
     CairoObject& Cairo() { return cairo_; }
     ::orvo::Displays Displays() const { return {}; }
 
-private:
+  private:
     CairoObject cairo_;
 };
 

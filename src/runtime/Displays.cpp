@@ -20,7 +20,9 @@ QList<QScreen*> orderedScreens() {
 
 }  // namespace
 
-int Displays::Count() const { return static_cast<int>(orderedScreens().size()); }
+int Displays::Count() const {
+    return static_cast<int>(orderedScreens().size());
+}
 
 Display Displays::Item(int index) const {
     const QList<QScreen*> screens = orderedScreens();

@@ -8,7 +8,7 @@ struct Display {
     int WorkTop = 0;
     int WorkWidth = 0;
     int WorkHeight = 0;
-    int Width = 0;   // whole screen
+    int Width = 0;  // whole screen
     int Height = 0;
     double DpiX = 96;
     double DpiY = 96;
@@ -17,7 +17,7 @@ struct Display {
 // The monitors; display 1 is the primary one. Raises error 9 for an index that
 // names no monitor.
 class Displays {
-public:
+  public:
     int Count() const;
     Display Item(int index) const;
 };

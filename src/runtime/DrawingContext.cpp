@@ -1,8 +1,8 @@
 #include "runtime/DrawingContext.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -10,17 +10,25 @@
 
 namespace orvo {
 
-void DrawingContext::TranslateDrawings(double x, double y) { painter_.translate(x, y); }
+void DrawingContext::TranslateDrawings(double x, double y) {
+    painter_.translate(x, y);
+}
 
-void DrawingContext::ScaleDrawings(double sx, double sy) { painter_.scale(sx, sy); }
+void DrawingContext::ScaleDrawings(double sx, double sy) {
+    painter_.scale(sx, sy);
+}
 
-void DrawingContext::Save() { painter_.save(); }
+void DrawingContext::Save() {
+    painter_.save();
+}
 
-void DrawingContext::Restore() { painter_.restore(); }
+void DrawingContext::Restore() {
+    painter_.restore();
+}
 
-void DrawingContext::RenderSurfaceContent(const std::string& key, double x, double y,
-                                          double width, double height, int /*filter*/,
-                                          double alpha, int /*reserved*/) {
+void DrawingContext::RenderSurfaceContent(const std::string& key, double x, double y, double width,
+                                          double height, int /*filter*/, double alpha,
+                                          int /*reserved*/) {
     if (alpha <= 0) return;
     const QSize natural = images_.size(key);
     if (natural.isEmpty()) return;

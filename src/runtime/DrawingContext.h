@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFont>
 #include <QColor>
+#include <QFont>
 #include <string>
 
 class QPainter;
@@ -13,7 +13,7 @@ class ImageList;
 // The drawing context handed to a widget's paint event: a Cairo-style interface
 // over a painter, with the image registry at hand.
 class DrawingContext {
-public:
+  public:
     DrawingContext(QPainter& painter, ImageList& images) : painter_(painter), images_(images) {}
 
     void TranslateDrawings(double x, double y);
@@ -36,7 +36,7 @@ public:
 
     QPainter& painter() { return painter_; }
 
-private:
+  private:
     QPainter& painter_;
     ImageList& images_;
     QColor textColour_ = Qt::black;

@@ -14,7 +14,8 @@
 
 namespace orvo {
 
-FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(&form) {
+FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), form_(&form) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -36,8 +37,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         painter.setClipRect(base.geometry());
         painter.translate(base.geometry().topLeft());
         DrawingContext CC(painter, form_->images_);
-        base.events().W_Paint(CC, base.geometry().x(), base.geometry().y(),
-                              base.geometry().width(), base.geometry().height());
+        base.events().W_Paint(CC, base.geometry().x(), base.geometry().y(), base.geometry().width(),
+                              base.geometry().height());
         painter.restore();
         base.lastPainted_ =
             base.contentRegion().boundingRect().translated(base.geometry().topLeft());
@@ -64,9 +65,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (form_ && form_->events_) {
-        form_->events_->MouseUp(*form_, buttonMask(event->button()),
-                                shiftMask(event->modifiers()), event->position().x(),
-                                event->position().y());
+        form_->events_->MouseUp(*form_, buttonMask(event->button()), shiftMask(event->modifiers()),
+                                event->position().x(), event->position().y());
     }
 }
 

@@ -10,11 +10,11 @@ class WidgetForm;
 // widgets and passing mouse and key events on.
 class FormWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     FormWindow(WidgetForm& form, Qt::WindowFlags flags);
     void detach() { form_ = nullptr; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -25,7 +25,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     WidgetForm* form_;
     int wheelRemainder_ = 0;
 };

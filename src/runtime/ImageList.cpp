@@ -21,13 +21,20 @@ void ImageList::AddImage(const std::string& key, const std::string& path) {
     QImageReader reader(name);
     QImage image = reader.read();
     if (image.isNull()) raiseError(kErrInvalidPropertyValue);
-    images_[key] = Entry{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, name,
-                         info.lastModified(), info.size()};
+    images_[key] = Entry{image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         {},
+                         name,
+                         info.lastModified(),
+                         info.size()};
 }
 
-bool ImageList::Exists(const std::string& key) const { return images_.count(key) != 0; }
+bool ImageList::Exists(const std::string& key) const {
+    return images_.count(key) != 0;
+}
 
-void ImageList::Remove(const std::string& key) { images_.erase(key); }
+void ImageList::Remove(const std::string& key) {
+    images_.erase(key);
+}
 
 QSize ImageList::size(const std::string& key) const {
     const auto it = images_.find(key);
@@ -39,11 +46,11 @@ const QPixmap* ImageList::scaled(const std::string& key, QSize devicePixels) {
     if (it == images_.end() || devicePixels.isEmpty()) return nullptr;
     Entry& entry = it->second;
     if (entry.scaled.size() != devicePixels) {
-        entry.scaled = QPixmap::fromImage(entry.image.size() == devicePixels
-                                              ? entry.image
-                                              : entry.image.scaled(devicePixels,
-                                                                   Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation));
+        entry.scaled =
+            QPixmap::fromImage(entry.image.size() == devicePixels
+                                   ? entry.image
+                                   : entry.image.scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation));
     }
     return &entry.scaled;
 }

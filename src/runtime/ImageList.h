@@ -13,7 +13,7 @@ namespace orvo {
 // scaled to the size it was last drawn at, so it is scaled again only when that
 // size changes.
 class ImageList {
-public:
+  public:
     // Decodes the file and registers it under the key (replacing an earlier one; the
     // same unchanged file is not decoded again). Raises error 53 when the file is
     // missing and 380 when it cannot be decoded.
@@ -27,7 +27,7 @@ public:
     // The picture smoothly scaled to `devicePixels`; null for an unknown key.
     const QPixmap* scaled(const std::string& key, QSize devicePixels);
 
-private:
+  private:
     struct Entry {
         QImage image;
         QPixmap scaled;

@@ -6,7 +6,7 @@ namespace orvo {
 
 // Message boxes shown as modal Qt dialogs.
 class QtMessageBox : public MessageBoxService {
-public:
+  public:
     MsgResult show(const MessageRequest& request) override;
 };
 

@@ -10,11 +10,17 @@ Timer::Timer(QObject* owner, int intervalMs, bool enabled, std::function<void()>
     setEnabled(enabled);
 }
 
-Timer::~Timer() { delete timer_; }
+Timer::~Timer() {
+    delete timer_;
+}
 
-int Timer::Interval() const { return timer_->interval(); }
+int Timer::Interval() const {
+    return timer_->interval();
+}
 
-void Timer::setInterval(int intervalMs) { timer_->setInterval(intervalMs); }
+void Timer::setInterval(int intervalMs) {
+    timer_->setInterval(intervalMs);
+}
 
 void Timer::setEnabled(bool enabled) {
     enabled_ = enabled;

@@ -9,7 +9,7 @@ namespace orvo {
 // A timer that calls its handler every interval while enabled. It belongs to its
 // owner object and stops with it.
 class Timer {
-public:
+  public:
     Timer(QObject* owner, int intervalMs, bool enabled, std::function<void()> handler);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -23,7 +23,7 @@ public:
     // Runs the handler as a tick would (for tests and for callers that need a tick now).
     void tick();
 
-private:
+  private:
     QTimer* timer_;
     bool enabled_ = false;
     std::function<void()> handler_;

@@ -18,7 +18,7 @@ inline constexpr int kMouseKeyCtrl = 8;
 
 // The events a widget class handles from its widget base.
 class WidgetEvents {
-public:
+  public:
     virtual ~WidgetEvents() = default;
     virtual void W_Paint(DrawingContext& CC, double xAbs, double yAbs, double dx_Aligned,
                          double dy_Aligned) = 0;
@@ -30,7 +30,7 @@ public:
 // A widget's base object: its place in a form, its repaint requests, tooltip and
 // font. The widget class (cwPlanet, cwAbout) owns it and receives its events.
 class WidgetBase {
-public:
+  public:
     explicit WidgetBase(WidgetEvents& events) : events_(events) {}
 
     // Asks for a repaint; the next paint draws the current state.
@@ -63,7 +63,7 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
 
-private:
+  private:
     WidgetEvents& events_;
     WidgetForm* form_ = nullptr;
     QRect geometry_;
@@ -76,7 +76,7 @@ private:
 
 // What a widget form's collection holds: a user object with its widget base.
 class WidgetUser : public WidgetEvents {
-public:
+  public:
     virtual WidgetBase& Widget() = 0;
 };
 

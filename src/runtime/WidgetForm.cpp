@@ -12,11 +12,11 @@ namespace {
 // Keeps widget objects alive until the event being handled has returned, since the
 // handler may belong to one of them.
 class DeferredWidgets : public QObject {
-public:
+  public:
     explicit DeferredWidgets(std::vector<std::unique_ptr<WidgetUser>> users)
         : users_(std::move(users)) {}
 
-private:
+  private:
     std::vector<std::unique_ptr<WidgetUser>> users_;
 };
 
@@ -61,24 +61,40 @@ void WidgetForm::RemoveAllWidgets() {
     }
 }
 
-double WidgetForm::Left() const { return window_ ? window_->x() : 0; }
-double WidgetForm::Top() const { return window_ ? window_->y() : 0; }
-double WidgetForm::Width() const { return window_ ? window_->frameGeometry().width() : 0; }
-double WidgetForm::Height() const { return window_ ? window_->frameGeometry().height() : 0; }
+double WidgetForm::Left() const {
+    return window_ ? window_->x() : 0;
+}
+double WidgetForm::Top() const {
+    return window_ ? window_->y() : 0;
+}
+double WidgetForm::Width() const {
+    return window_ ? window_->frameGeometry().width() : 0;
+}
+double WidgetForm::Height() const {
+    return window_ ? window_->frameGeometry().height() : 0;
+}
 
-void WidgetForm::setLeft(double left) { Move(left, Top()); }
-void WidgetForm::setTop(double top) { Move(Left(), top); }
+void WidgetForm::setLeft(double left) {
+    Move(left, Top());
+}
+void WidgetForm::setTop(double top) {
+    Move(Left(), top);
+}
 
 unsigned long long WidgetForm::hWnd() const {
     return window_ ? static_cast<unsigned long long>(window_->winId()) : 0;
 }
 
-int WidgetForm::WindowState() const { return window_ && window_->isMinimized() ? 1 : 0; }
+int WidgetForm::WindowState() const {
+    return window_ && window_->isMinimized() ? 1 : 0;
+}
 
 void WidgetForm::setWindowState(int state) {
     if (!window_) return;
-    if (state == 1) window_->showMinimized();
-    else if (window_->isMinimized()) window_->showNormal();
+    if (state == 1)
+        window_->showMinimized();
+    else if (window_->isMinimized())
+        window_->showNormal();
 }
 
 void WidgetForm::setShowInTaskbar(bool show) {
@@ -114,9 +130,13 @@ void WidgetForm::Close() {
     window->deleteLater();
 }
 
-bool WidgetForm::Visible() const { return window_ && window_->isVisible(); }
+bool WidgetForm::Visible() const {
+    return window_ && window_->isVisible();
+}
 
-QWidget* WidgetForm::window() const { return window_; }
+QWidget* WidgetForm::window() const {
+    return window_;
+}
 
 void WidgetForm::applyZOrder(ZOrder order) {
     zOrder_ = order;
@@ -134,8 +154,8 @@ void WidgetForm::applyWindowFlags() {
     if (QWindow* handle = window_->windowHandle(); handle && window_->isVisible()) {
         // Changing the flags of a shown widget would hide it; the native window takes
         // them as they are (on X11 the window manager's above/below states).
-        const bool typeChanged = (window_->windowFlags() & Qt::WindowType_Mask) !=
-                                 (flags & Qt::WindowType_Mask);
+        const bool typeChanged =
+            (window_->windowFlags() & Qt::WindowType_Mask) != (flags & Qt::WindowType_Mask);
         if (!typeChanged) {
             window_->overrideWindowFlags(flags);
             handle->setFlags(flags);
@@ -177,9 +197,8 @@ void WidgetForm::widgetShapeChanged() {
 WidgetBase* WidgetForm::widgetAt(const QPoint& point) {
     for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
         WidgetBase& base = it->user->Widget();
-        if (base.visible() && base.contentRegion()
-                                  .translated(base.geometry().topLeft())
-                                  .contains(point)) {
+        if (base.visible() &&
+            base.contentRegion().translated(base.geometry().topLeft()).contains(point)) {
             return &base;
         }
     }

@@ -9,21 +9,18 @@
 #include "runtime/FormWindow.h"
 #include "runtime/WidgetBase.h"
 
-
-
 namespace orvo {
-
 
 class ImageList;
 
 // The events a form's host handles. Button: 1 left, 2 right, 4 middle; Shift: 1 Shift,
 // 2 Ctrl, 4 Alt; X and Y in pixels relative to the window; KeyCode a virtual-key code.
 class FormEvents {
-public:
+  public:
     virtual ~FormEvents() = default;
     virtual void DblClick(class WidgetForm& /*form*/) {}
-    virtual void MouseMove(class WidgetForm& /*form*/, int /*Button*/, int /*Shift*/,
-                           double /*X*/, double /*Y*/) {}
+    virtual void MouseMove(class WidgetForm& /*form*/, int /*Button*/, int /*Shift*/, double /*X*/,
+                           double /*Y*/) {}
     virtual void KeyDown(class WidgetForm& /*form*/, int /*KeyCode*/, int /*Shift*/) {}
     virtual void MouseUp(class WidgetForm& /*form*/, int /*Button*/, int /*Shift*/, double /*X*/,
                          double /*Y*/) {}
@@ -35,7 +32,7 @@ enum class ZOrder { Bottom, Top, TopMost };
 // size, painted only by the widgets of its collection: fully transparent pixels
 // show what lies behind, and only the widgets' drawn area takes the mouse.
 class WidgetForm {
-public:
+  public:
     WidgetForm(const std::string& caption, int clientWidth, int clientHeight, ImageList& images);
     ~WidgetForm();
     WidgetForm(const WidgetForm&) = delete;
@@ -88,14 +85,14 @@ public:
 
     QWidget* window() const;
 
-private:
+  private:
     friend class FormWindow;
     struct Item {
         std::string key;
         std::unique_ptr<WidgetUser> user;
     };
-    void addUser(std::unique_ptr<WidgetUser> user, const std::string& key, int x, int y,
-                 int width, int height, bool visible);
+    void addUser(std::unique_ptr<WidgetUser> user, const std::string& key, int x, int y, int width,
+                 int height, bool visible);
     WidgetBase* widgetAt(const QPoint& point);
     QRegion shape() const;
     void applyWindowFlags();

@@ -20,7 +20,9 @@ struct ParsedLine {
     std::string_view value;  // key value, trimmed
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -28,7 +30,9 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -91,8 +95,8 @@ struct Location {
     std::optional<std::size_t> lastContent;  // last non-blank line of the section
 };
 
-Location locate(std::string_view content, const std::vector<Line>& lines,
-                std::string_view section, std::string_view key) {
+Location locate(std::string_view content, const std::vector<Line>& lines, std::string_view section,
+                std::string_view key) {
     Location where;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ParsedLine parsed = parse(lineText(content, lines[i]), i == 0);
@@ -137,7 +141,8 @@ std::string readValue(std::string_view content, std::string_view section, std::s
     const std::vector<Line> lines = splitLines(content);
     const Location where = locate(content, lines, section, key);
     if (!where.keyLine) return {};
-    std::string_view value = parse(lineText(content, lines[*where.keyLine]), *where.keyLine == 0).value;
+    std::string_view value =
+        parse(lineText(content, lines[*where.keyLine]), *where.keyLine == 0).value;
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -167,10 +172,11 @@ std::string writeValue(std::string_view content, std::string_view section, std::
             return result;
         }
         // Keep the key as the file spells it; only the value changes.
-        const std::string_view name =
-            parse(lineText(content, line), *where.keyLine == 0).name;
-        std::string replacement(lineText(content, line).substr(
-            0, static_cast<std::size_t>(name.data() - content.data()) - line.begin + name.size()));
+        const std::string_view name = parse(lineText(content, line), *where.keyLine == 0).name;
+        std::string replacement(
+            lineText(content, line)
+                .substr(0, static_cast<std::size_t>(name.data() - content.data()) - line.begin +
+                               name.size()));
         replacement.append("=").append(singleLineValue(*value));
         result.replace(line.begin, line.length, replacement);
         return result;

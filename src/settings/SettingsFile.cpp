@@ -14,7 +14,8 @@ constexpr int kCsidlAppData = 26;
 
 void getToolSettingsFile() {
     Procedure{"getToolSettingsFile", kModMain}.run([] {
-        gblSettingsDir = platform::nativeSeparators(fSpecialFolder(kCsidlAppData) + gblProductSuffix);
+        gblSettingsDir =
+            platform::nativeSeparators(fSpecialFolder(kCsidlAppData) + gblProductSuffix);
         gblSettingsFile = gblSettingsDir + platform::nativeSeparators("\\settings.ini");
         if (!fDirExists(gblSettingsDir) && !platform::createDirectory(gblSettingsDir)) {
             const bool parentExists = fDirExists(fSpecialFolder(kCsidlAppData));
@@ -31,9 +32,14 @@ void readSettingsFile(const std::string& section, const std::string& file) {
         if (!fFExists(file)) return;
         for (const SettingEntry& entry : settingsTable()) {
             switch (entry.atStart) {
-                case AtStart::Read: *entry.value = fGetINISetting(section, entry.key, file); break;
-                case AtStart::SetDefault: *entry.value = entry.defaultValue; break;
-                case AtStart::Skip: break;
+                case AtStart::Read:
+                    *entry.value = fGetINISetting(section, entry.key, file);
+                    break;
+                case AtStart::SetDefault:
+                    *entry.value = entry.defaultValue;
+                    break;
+                case AtStart::Skip:
+                    break;
             }
         }
     });

@@ -4,7 +4,9 @@
 
 namespace orvo {
 
-double twipsPerPixel(double dotsPerInch) { return 72.0 / dotsPerInch * 20.0; }
+double twipsPerPixel(double dotsPerInch) {
+    return 72.0 / dotsPerInch * 20.0;
+}
 
 Placement placeOnScreen(double left, double top, std::int32_t screenWidth,
                         std::int32_t screenHeight, const PlacementRules& rules) {

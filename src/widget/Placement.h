@@ -11,14 +11,14 @@ double twipsPerPixel(double dotsPerInch);
 
 // The settings that decide where the widget stands on a screen.
 struct PlacementRules {
-    std::string widgetLandscape;   // "1": landscape position used in landscape
+    std::string widgetLandscape;  // "1": landscape position used in landscape
     std::string landscapeHoffset;
     std::string landscapeYoffset;
-    std::string widgetPortrait;    // "1": portrait position used in portrait
+    std::string widgetPortrait;  // "1": portrait position used in portrait
     std::string portraitHoffset;
     std::string portraitYoffset;
-    std::string aspectHidden;      // "1" hidden in portrait, "2" hidden in landscape
-    std::string widgetPosition;    // "1": record the position as percentages
+    std::string aspectHidden;    // "1" hidden in portrait, "2" hidden in landscape
+    std::string widgetPosition;  // "1": record the position as percentages
 };
 
 struct Placement {

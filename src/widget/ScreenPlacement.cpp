@@ -70,10 +70,12 @@ void determineScreenDimensions() {
 void makeVisibleFormElements() {
     Procedure proc{"makeVisibleFormElements", kModule1};
     proc.step([] {
-        planetWindow().setLeft(val(fGetINISetting(gblSettingsSection, "maximiseFormX", gblSettingsFile)));
+        planetWindow().setLeft(
+            val(fGetINISetting(gblSettingsSection, "maximiseFormX", gblSettingsFile)));
     });
     proc.step([] {
-        planetWindow().setTop(val(fGetINISetting(gblSettingsSection, "maximiseFormY", gblSettingsFile)));
+        planetWindow().setTop(
+            val(fGetINISetting(gblSettingsSection, "maximiseFormY", gblSettingsFile)));
     });
     proc.step([] { planetWindow().Show(0, nullptr); });
 }
@@ -84,9 +86,8 @@ void mainScreen() {
         const PlacementRules rules{gblWidgetLandscape, gblLandscapeHoffset, gblLandscapeYoffset,
                                    gblWidgetPortrait,  gblPortraitHoffset,  gblPortraitYoffset,
                                    gblAspectHidden,    gblWidgetPosition};
-        const Placement placement = placeOnScreen(window.Left(), window.Top(),
-                                                  gblScreenWidthPixels, gblScreenHeightPixels,
-                                                  rules);
+        const Placement placement = placeOnScreen(window.Left(), window.Top(), gblScreenWidthPixels,
+                                                  gblScreenHeightPixels, rules);
         gblScreenOrientation = placement.orientation;
         if (placement.hideWidget) planetWidget().setOpacity(0);
         if (placement.left != window.Left() || placement.top != window.Top()) {

@@ -31,6 +31,12 @@ void replaceAll(std::string& text, const std::string& token, const std::string& 
     }
 }
 
+// The user's profile folder: USERPROFILE where it is set (as on Windows), else HOME.
+std::string userProfileFolder() {
+    const std::string profile = platform::environmentVariable("USERPROFILE");
+    return profile.empty() ? platform::environmentVariable("HOME") : profile;
+}
+
 }  // namespace
 
 cfMain::cfMain() = default;
@@ -54,8 +60,8 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int /*dx*/, int /*dy*/,
                                                  kPlanetWindowSize, false);
         planetForm->setEvents(this);
         planetForm->RootWidgetFlag = true;
-        gblPlanetWidget = planetForm->AddWidget(std::make_unique<cwPlanet>(), "planet widget", 0,
-                                                0, kPlanetWidgetSize, kPlanetWidgetSize, true);
+        gblPlanetWidget = planetForm->AddWidget(std::make_unique<cwPlanet>(), "planet widget", 0, 0,
+                                                kPlanetWidgetSize, kPlanetWidgetSize, true);
         planetForm->Move(X, Y);
         planetForm->Prepare();
         setWindowZordering();
@@ -67,7 +73,9 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int /*dx*/, int /*dy*/,
     });
 }
 
-void cfMain::DblClick(WidgetForm& /*form*/) { planetForm_DblClick(); }
+void cfMain::DblClick(WidgetForm& /*form*/) {
+    planetForm_DblClick();
+}
 
 void cfMain::MouseMove(WidgetForm& /*form*/, int Button, int Shift, double X, double Y) {
     planetForm_MouseMove(Button, Shift, X, Y);
@@ -84,27 +92,20 @@ void cfMain::MouseUp(WidgetForm& /*form*/, int Button, int Shift, double X, doub
 void cfMain::planetForm_DblClick() {
     Procedure proc{"planetForm_DblClick", kUnit};
     bool empty = false;
-    proc.step([&] {
-        empty = gblDblClickCommand.find_first_not_of(' ') == std::string::npos;
-    });
+    proc.step([&] { empty = gblDblClickCommand.find_first_not_of(' ') == std::string::npos; });
     if (empty) return;
     std::string command;
     proc.step([&] {
-        command = expandDblClickCommand(gblDblClickCommand,
-                                        platform::environmentVariable("USERPROFILE").empty()
-                                            ? platform::environmentVariable("HOME")
-                                            : platform::environmentVariable("USERPROFILE"),
+        command = expandDblClickCommand(gblDblClickCommand, userProfileFolder(),
                                         platform::environmentVariable("SYSTEMROOT"));
     });
     if (gblShiftPressed) {
         gblShiftPressed = false;
-        proc.step([&] {
-            ShellExecute("Open", gblOpenFile, "", platform::programFolder(), kShowNormal);
-        });
+        proc.step(
+            [&] { ShellExecute("Open", gblOpenFile, "", platform::programFolder(), kShowNormal); });
     } else {
-        proc.step([&] {
-            ShellExecute("runas", command, "", platform::programFolder(), kShowNormal);
-        });
+        proc.step(
+            [&] { ShellExecute("runas", command, "", platform::programFolder(), kShowNormal); });
     }
 }
 
@@ -144,8 +145,10 @@ void getkeypress(int KeyCode, int Shift) {
     Procedure{"getkeypress", kModule1}.run([&] {
         gblShiftPressed = false;
         if (Shift != 0) gblShiftPressed = true;
-        if (KeyCode == kKeyShift) gblShiftPressed = true;
-        else if (KeyCode == kKeyF5) reloadWidget();
+        if (KeyCode == kKeyShift)
+            gblShiftPressed = true;
+        else if (KeyCode == kKeyF5)
+            reloadWidget();
     });
 }
 

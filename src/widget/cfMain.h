@@ -10,7 +10,7 @@ namespace orvo {
 // The host of the widget's two windows: the planet window, whose events it handles,
 // and the about window.
 class cfMain : public FormEvents {
-public:
+  public:
     cfMain();
     ~cfMain() override;
 
@@ -33,7 +33,7 @@ public:
     static constexpr int kPlanetWindowSize = 1200;
     static constexpr int kPlanetWidgetSize = 1000;
 
-private:
+  private:
     float anchorX_ = 0;
     float anchorY_ = 0;
 };

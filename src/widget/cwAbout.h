@@ -11,7 +11,7 @@ namespace orvo {
 
 // The about overlay: the about picture with the version line, fading in and out.
 class cwAbout : public WidgetUser {
-public:
+  public:
     cwAbout();
     ~cwAbout() override;
 
@@ -34,7 +34,7 @@ public:
     static constexpr double kFadeStep = 0.05;
     static constexpr int kFadeTickMs = 20;
 
-private:
+  private:
     void Draw(DrawingContext& CC, double dx, double dy, double opacity);
 
     WidgetBase W{*this};

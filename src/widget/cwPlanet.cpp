@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
-#include "menu/MenuHooks.h"
+#include "menu/menuForm.h"
 #include "runtime/DrawingContext.h"
 #include "settings/SettingsRecord.h"
 
@@ -54,8 +54,10 @@ void cwPlanet::setZoom(double value) {
     Procedure{"Zoom", kUnit}.run([&] {
         if (value == zoom_) return;
         zoom_ = value;
-        if (zoom_ > kMaxZoom) zoom_ = kMaxZoom;
-        else if (zoom_ < kMinZoom) zoom_ = kMinZoom;
+        if (zoom_ > kMaxZoom)
+            zoom_ = kMaxZoom;
+        else if (zoom_ < kMinZoom)
+            zoom_ = kMinZoom;
         updateContentRegion();
         requestRepaint();
     });
@@ -81,8 +83,10 @@ void cwPlanet::setHidden(bool hidden) {
     Procedure{"Hidden", kUnit}.run([&] {
         if (hidden == hidden_) return;
         hidden_ = hidden;
-        if (hidden) setOpacity(0);
-        else setOpacity(val(gblOpacity) / 100);
+        if (hidden)
+            setOpacity(0);
+        else
+            setOpacity(val(gblOpacity) / 100);
         requestRepaint();
     });
 }
@@ -114,8 +118,10 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int /*Rotation*/, int LineOffset, dou
     Procedure{"W_MouseWheel", kUnit}.run([&] {
         if (gblIgnoreMouse == "1") return;
         if (MouseKeys != kMouseKeyCtrl) return;
-        if (zoomDirection_ == "up") setZoom(Zoom() - 0.02 * LineOffset);
-        else setZoom(Zoom() + 0.02 * LineOffset);
+        if (zoomDirection_ == "up")
+            setZoom(Zoom() - 0.02 * LineOffset);
+        else
+            setZoom(Zoom() + 0.02 * LineOffset);
         gblGaugeSize = numberToTrimmedText(Zoom() * 100);
     });
 }

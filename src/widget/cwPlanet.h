@@ -9,7 +9,7 @@ namespace orvo {
 
 // The planet picture: its zoom, wheel direction, opacity, lock and hidden state.
 class cwPlanet : public WidgetUser {
-public:
+  public:
     cwPlanet();
 
     WidgetBase& Widget() override { return W; }
@@ -40,7 +40,7 @@ public:
     static constexpr double kMaxZoom = 1.2;
     static constexpr double kPictureSize = 570;
 
-private:
+  private:
     void requestRepaint();
     void updateContentRegion();
 

@@ -36,7 +36,9 @@ frmTimer& timerForm() {
     return *loadedForm();
 }
 
-bool timerFormLoaded() { return loadedForm() != nullptr; }
+bool timerFormLoaded() {
+    return loadedForm() != nullptr;
+}
 
 void unloadTimerForm() {
     if (!loadedForm()) return;

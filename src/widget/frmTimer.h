@@ -10,7 +10,7 @@ namespace orvo {
 // The invisible form that holds the program's three timers, all disabled when it is
 // created.
 class frmTimer {
-public:
+  public:
     frmTimer();
     ~frmTimer();
 
@@ -22,7 +22,7 @@ public:
     static constexpr int kRotationIntervalMs = 2500;
     static constexpr int kRevealIntervalMs = 5000;
 
-private:
+  private:
     QObject owner_;
     std::unique_ptr<Timer> settingsTimer_;
     std::unique_ptr<Timer> rotationTimer_;

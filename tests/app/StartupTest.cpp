@@ -34,9 +34,10 @@ TEST_F(StartupTest, FirstStartCreatesTheFileAndClearsTheFirstRunFlag) {
 }
 
 TEST_F(StartupTest, StoredValuesApplyToTheWidget) {
-    writeSettings("[Software\\Orvo]\nfirstTimeRun=false\ngaugeSize=40\nopacity=50\n"
-                  "maximiseFormX= 120\nmaximiseFormY= 80\npreventDragging=1\n"
-                  "scrollWheelDirection=0\nwidgetHidden=1\n");
+    writeSettings(
+        "[Software\\Orvo]\nfirstTimeRun=false\ngaugeSize=40\nopacity=50\n"
+        "maximiseFormX= 120\nmaximiseFormY= 80\npreventDragging=1\n"
+        "scrollWheelDirection=0\nwidgetHidden=1\n");
     startUp();
     EXPECT_DOUBLE_EQ(gblPlanetWidget->Zoom(), 0.4);
     EXPECT_DOUBLE_EQ(gblPlanetWidget->opacity(), 0.5);

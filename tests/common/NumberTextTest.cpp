@@ -13,7 +13,9 @@ struct ValCase {
     double expected;
 };
 
-void PrintTo(const ValCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ValCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ValTest : public testing::TestWithParam<ValCase> {};
 
@@ -23,22 +25,23 @@ TEST_P(ValTest, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ValTest,
                          testing::Values(ValCase{"  40", 40}, ValCase{"40  ", 40},
-                                         ValCase{"12abc", 12}, ValCase{"abc", 0},
-                                         ValCase{"", 0}, ValCase{"-3.5", -3.5},
-                                         ValCase{" 1523", 1523}, ValCase{"-40", -40},
-                                         ValCase{".5", 0.5}, ValCase{" .5", 0.5},
-                                         ValCase{"1 2", 12}, ValCase{"1.5.3", 1.5},
-                                         ValCase{"2e3", 2000}, ValCase{"2e", 2},
-                                         ValCase{"&HFF", 255}, ValCase{"&HFFFF", -1},
-                                         ValCase{"&O17", 15}, ValCase{"+7", 7},
-                                         ValCase{"-", 0}, ValCase{"1e999", 0}));
+                                         ValCase{"12abc", 12}, ValCase{"abc", 0}, ValCase{"", 0},
+                                         ValCase{"-3.5", -3.5}, ValCase{" 1523", 1523},
+                                         ValCase{"-40", -40}, ValCase{".5", 0.5},
+                                         ValCase{" .5", 0.5}, ValCase{"1 2", 12},
+                                         ValCase{"1.5.3", 1.5}, ValCase{"2e3", 2000},
+                                         ValCase{"2e", 2}, ValCase{"&HFF", 255},
+                                         ValCase{"&HFFFF", -1}, ValCase{"&O17", 15},
+                                         ValCase{"+7", 7}, ValCase{"-", 0}, ValCase{"1e999", 0}));
 
 struct TextCase {
     double value;
     const char* expected;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.value; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class NumberToTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -52,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{12.5, " 12.5"}, TextCase{0.5, " .5"}, TextCase{-0.5, "-.5"},
                     TextCase{27.000000000000004, " 27"}, TextCase{1234567.4, " 1234567"},
                     TextCase{123.4567891, " 123.4568"}, TextCase{12345678, " 1.234568E+07"},
-                    TextCase{0.0001, " .0001"}, TextCase{0.00001, " 1E-05"},
-                    TextCase{-0.0, " 0"}, TextCase{99999995, " 1E+08"}));
+                    TextCase{0.0001, " .0001"}, TextCase{0.00001, " 1E-05"}, TextCase{-0.0, " 0"},
+                    TextCase{99999995, " 1E+08"}));
 
 TEST(NumberText, TrimmedTextDropsOnlyTheSignSpace) {
     EXPECT_EQ(numberToTrimmedText(0.27 * 100), "27");

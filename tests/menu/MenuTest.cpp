@@ -19,7 +19,7 @@ namespace orvo {
 namespace {
 
 class MenuTest : public test::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         writeSettings("[Software\\Orvo]\nfirstTimeRun=false\n");
         startUp();
@@ -35,14 +35,14 @@ protected:
 
 TEST_F(MenuTest, EntriesInTheirOrder) {
     const MenuEntry& root = menuFormInstance().menu.root();
-    EXPECT_EQ(captions(root),
-              (std::vector<std::string>{
-                  "About Orvo Cairo widget", "-", "Widget Preferences", "-",
-                  "Donate a coffee with KoFi", "", "Orvo One-Page Help",
-                  "Online Help and other options", "", "Reveal Widget in Windows Explorer", "",
-                  "Reload Widget (F5)", "Edit Widget using...", "Switch off my functions",
-                  "Turn all functions ON", "-", "Lock Widget", "Hide Widget for 1 min.",
-                  "Close Widget"}));
+    EXPECT_EQ(
+        captions(root),
+        (std::vector<std::string>{
+            "About Orvo Cairo widget", "-", "Widget Preferences", "-", "Donate a coffee with KoFi",
+            "", "Orvo One-Page Help", "Online Help and other options", "",
+            "Reveal Widget in Windows Explorer", "", "Reload Widget (F5)", "Edit Widget using...",
+            "Switch off my functions", "Turn all functions ON", "-", "Lock Widget",
+            "Hide Widget for 1 min.", "Close Widget"}));
     EXPECT_EQ(captions(entry("mnuOnline")),
               (std::vector<std::string>{"See the other widgets",
                                         "Download Latest Version from Github", "Contact Support",

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -48,10 +47,12 @@ TEST(FileTests, FilesAndFolders) {
 }
 
 class AutostartTest : public testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     test::ScopedHome home{dir.path()};
-    std::string entry() const { return test::readFile(dir.file(".config/autostart/planetWidget.desktop")); }
+    std::string entry() const {
+        return test::readFile(dir.file(".config/autostart/planetWidget.desktop"));
+    }
     static constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 };
 

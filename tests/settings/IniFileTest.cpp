@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,7 +55,7 @@ TEST(IniFile, WriteKeepsTheFilePermissions) {
     test::writeFile(file, kOriginal);
     ::chmod(file.c_str(), 0640);
     sPutINISetting(kSection, "opacity", "50", file);
-    struct stat info{};
+    struct stat info {};
     ::stat(file.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }

@@ -16,7 +16,9 @@ struct ReadCase {
     const char* expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniReadTest : public testing::TestWithParam<ReadCase> {};
 
@@ -47,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"equalsInValue", "[Software\\Orvo]\nk=a=b\n", "k", "a=b"},
         ReadCase{"crlf", "[Software\\Orvo]\r\ngaugeSize=40\r\nopacity=9\r\n", "gaugeSize", "40"},
         ReadCase{"noFinalNewline", "[Software\\Orvo]\ngaugeSize=40", "gaugeSize", "40"},
-        ReadCase{"lineWithoutEquals", "[Software\\Orvo]\ngaugeSize\ngaugeSize=7\n", "gaugeSize", "7"},
-        ReadCase{"commentIsNotAKey", "[Software\\Orvo]\n;gaugeSize=1\ngaugeSize=2\n", "gaugeSize", "2"},
+        ReadCase{"lineWithoutEquals", "[Software\\Orvo]\ngaugeSize\ngaugeSize=7\n", "gaugeSize",
+                 "7"},
+        ReadCase{"commentIsNotAKey", "[Software\\Orvo]\n;gaugeSize=1\ngaugeSize=2\n", "gaugeSize",
+                 "2"},
         ReadCase{"firstDuplicateKeyWins", "[Software\\Orvo]\nk=1\nK=2\n", "k", "1"},
         ReadCase{"firstDuplicateSectionWins",
                  "[Software\\Orvo]\na=1\n[Other]\nk=x\n[software\\orvo]\nk=2\n", "k", ""},
@@ -74,7 +78,9 @@ struct WriteCase {
     const char* after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniWriteTest : public testing::TestWithParam<WriteCase> {};
 
@@ -86,11 +92,14 @@ TEST_P(IniWriteTest, Writes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, IniWriteTest,
     testing::Values(
-        WriteCase{"emptyFile", "", "firstTimeRun", "false", "[Software\\Orvo]\nfirstTimeRun=false\n"},
+        WriteCase{"emptyFile", "", "firstTimeRun", "false",
+                  "[Software\\Orvo]\nfirstTimeRun=false\n"},
         WriteCase{"replaceKeepsOtherLines",
-                  "; my notes\n[Other]\nx = 1 \n\n[Software\\Orvo]\n  gaugeSize = 40  ; hm\nopacity=9\n\n[Last]\ny=2",
+                  "; my notes\n[Other]\nx = 1 \n\n[Software\\Orvo]\n  gaugeSize = 40  ; "
+                  "hm\nopacity=9\n\n[Last]\ny=2",
                   "gaugeSize", "60",
-                  "; my notes\n[Other]\nx = 1 \n\n[Software\\Orvo]\n  gaugeSize=60\nopacity=9\n\n[Last]\ny=2"},
+                  "; my notes\n[Other]\nx = 1 \n\n[Software\\Orvo]\n  "
+                  "gaugeSize=60\nopacity=9\n\n[Last]\ny=2"},
         WriteCase{"keyKeepsItsSpelling", "[Software\\Orvo]\nPrefsFontColour=1\n", "prefsFontColour",
                   "2", "[Software\\Orvo]\nPrefsFontColour=2\n"},
         WriteCase{"newKeyAtEndOfSection", "[Software\\Orvo]\na=1\n\n[Other]\nb=2\n", "c", "3",
@@ -99,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Software\\Orvo]\nc=3\n[Other]\n"},
         WriteCase{"newKeyAtEndWithoutFinalNewline", "[Software\\Orvo]\na=1", "c", "3",
                   "[Software\\Orvo]\na=1\nc=3\n"},
-        WriteCase{"newSectionAtEnd", "[Other]\nb=2", "c", "3", "[Other]\nb=2\n[Software\\Orvo]\nc=3\n"},
+        WriteCase{"newSectionAtEnd", "[Other]\nb=2", "c", "3",
+                  "[Other]\nb=2\n[Software\\Orvo]\nc=3\n"},
         WriteCase{"crlfKept", "[Software\\Orvo]\r\na=1\r\n[Other]\r\nb=2\r\n", "a", "5",
                   "[Software\\Orvo]\r\na=5\r\n[Other]\r\nb=2\r\n"},
         WriteCase{"crlfForNewLines", "[Software\\Orvo]\r\na=1\r\n", "c", "3",
@@ -116,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"firstDuplicateSectionWritten", "[Software\\Orvo]\na=1\n[software\\orvo]\nk=2\n",
                   "k", "9", "[Software\\Orvo]\na=1\nk=9\n[software\\orvo]\nk=2\n"},
         WriteCase{"lineBreakCannotAddKeys", "[Software\\Orvo]\n", "dblClickCommand",
-                  "run\n[Other]\r\nevil=1", "[Software\\Orvo]\ndblClickCommand=run [Other]  evil=1\n"},
+                  "run\n[Other]\r\nevil=1",
+                  "[Software\\Orvo]\ndblClickCommand=run [Other]  evil=1\n"},
         WriteCase{"lineWithoutEqualsKept", "[Software\\Orvo]\njunk\na=1\n", "a", "2",
                   "[Software\\Orvo]\njunk\na=2\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -126,7 +137,9 @@ TEST(IniWrite, WrittenValuesReadBack) {
     for (const std::string& value :
          std::vector<std::string>{"40", " padded ", "\"quoted\"", "", std::string(600, 'y')}) {
         content = writeValue(content, kSection, "k", value);
-        std::string expected = value == " padded " ? "padded" : value == "\"quoted\"" ? "quoted" : value;
+        std::string expected = value == " padded "     ? "padded"
+                               : value == "\"quoted\"" ? "quoted"
+                                                       : value;
         if (expected.size() > kMaxValueLength) expected.resize(kMaxValueLength);
         EXPECT_EQ(readValue(content, kSection, "k"), expected);
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -15,7 +14,7 @@ namespace orvo {
 namespace {
 
 class SettingsFileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const SettingEntry& entry : settingsTable()) entry.value->clear();
         gblProductSuffix = "\\Orvo";
@@ -31,16 +30,44 @@ TEST_F(SettingsFileTest, KeysAreReadInTheirOrder) {
     for (const SettingEntry& entry : settingsTable()) {
         if (entry.atStart != AtStart::Skip) keys.push_back(entry.key);
     }
-    const std::vector<std::string> expected = {
-        "startup", "gaugeFunctions", "planetSelection", "enableTooltips",
-        "enableBalloonTooltips", "showTaskbar", "gaugeSize", "scrollWheelDirection",
-        "aspectHidden", "widgetPosition", "widgetLandscape", "widgetPortrait",
-        "landscapeHoffset", "landscapeYoffset", "portraitHoffset", "portraitYoffset",
-        "vLocationPercPrefValue", "hLocationPercPrefValue", "prefsFont", "prefsFontSize",
-        "prefsFontItalics", "prefsFontColour", "enableSounds", "debug", "dblClickCommand",
-        "openFile", "defaultEditor", "maximiseFormX", "maximiseFormY", "lastSelectedTab",
-        "skinTheme", "windowLevel", "preventDragging", "opacity", "widgetHidden", "hidingTime",
-        "ignoreMouse", "firstTimeRun"};
+    const std::vector<std::string> expected = {"startup",
+                                               "gaugeFunctions",
+                                               "planetSelection",
+                                               "enableTooltips",
+                                               "enableBalloonTooltips",
+                                               "showTaskbar",
+                                               "gaugeSize",
+                                               "scrollWheelDirection",
+                                               "aspectHidden",
+                                               "widgetPosition",
+                                               "widgetLandscape",
+                                               "widgetPortrait",
+                                               "landscapeHoffset",
+                                               "landscapeYoffset",
+                                               "portraitHoffset",
+                                               "portraitYoffset",
+                                               "vLocationPercPrefValue",
+                                               "hLocationPercPrefValue",
+                                               "prefsFont",
+                                               "prefsFontSize",
+                                               "prefsFontItalics",
+                                               "prefsFontColour",
+                                               "enableSounds",
+                                               "debug",
+                                               "dblClickCommand",
+                                               "openFile",
+                                               "defaultEditor",
+                                               "maximiseFormX",
+                                               "maximiseFormY",
+                                               "lastSelectedTab",
+                                               "skinTheme",
+                                               "windowLevel",
+                                               "preventDragging",
+                                               "opacity",
+                                               "widgetHidden",
+                                               "hidingTime",
+                                               "ignoreMouse",
+                                               "firstTimeRun"};
     EXPECT_EQ(keys, expected);
 }
 
@@ -97,10 +124,10 @@ TEST_F(SettingsFileTest, ValuesDefaultsAndTheNeverReadKeys) {
     readSettingsFile(gblSettingsSection, file);
     validateInputs();
     EXPECT_EQ(gblGaugeSize, "40");
-    EXPECT_EQ(gblOpacity, "100");       // nothing after "=" takes the default
-    EXPECT_EQ(gblWidgetHidden, "0");    // never read at start
+    EXPECT_EQ(gblOpacity, "100");     // nothing after "=" takes the default
+    EXPECT_EQ(gblWidgetHidden, "0");  // never read at start
     EXPECT_EQ(gblPrefsFontColour, "255");
-    EXPECT_EQ(gblWindowLevel, "abc");   // no range check
+    EXPECT_EQ(gblWindowLevel, "abc");  // no range check
     EXPECT_EQ(gblFormXPos, "");
     EXPECT_EQ(gblUnhide, "");
     EXPECT_EQ(gblDblClickCommand, "");  // no default
@@ -116,15 +143,33 @@ TEST_F(SettingsFileTest, EveryDefault) {
         if (!entry.value->empty()) withDefaults.emplace_back(entry.key, *entry.value);
     }
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"startup", "1"}, {"gaugeFunctions", "1"}, {"planetSelection", "0"},
-        {"enableTooltips", "1"}, {"enableBalloonTooltips", "1"}, {"showTaskbar", "0"},
-        {"gaugeSize", "25"}, {"scrollWheelDirection", "1"}, {"aspectHidden", "0"},
-        {"widgetPosition", "0"}, {"widgetLandscape", "0"}, {"widgetPortrait", "0"},
-        {"prefsFont", "times new roman"}, {"prefsFontSize", "8"}, {"prefsFontItalics", "false"},
-        {"prefsFontColour", "0"}, {"enableSounds", "1"}, {"debug", "0"},
-        {"lastSelectedTab", "general"}, {"skinTheme", "dark"}, {"windowLevel", "1"},
-        {"preventDragging", "0"}, {"opacity", "100"}, {"widgetHidden", "0"}, {"hidingTime", "0"},
-        {"ignoreMouse", "0"}, {"firstTimeRun", "true"}};
+        {"startup", "1"},
+        {"gaugeFunctions", "1"},
+        {"planetSelection", "0"},
+        {"enableTooltips", "1"},
+        {"enableBalloonTooltips", "1"},
+        {"showTaskbar", "0"},
+        {"gaugeSize", "25"},
+        {"scrollWheelDirection", "1"},
+        {"aspectHidden", "0"},
+        {"widgetPosition", "0"},
+        {"widgetLandscape", "0"},
+        {"widgetPortrait", "0"},
+        {"prefsFont", "times new roman"},
+        {"prefsFontSize", "8"},
+        {"prefsFontItalics", "false"},
+        {"prefsFontColour", "0"},
+        {"enableSounds", "1"},
+        {"debug", "0"},
+        {"lastSelectedTab", "general"},
+        {"skinTheme", "dark"},
+        {"windowLevel", "1"},
+        {"preventDragging", "0"},
+        {"opacity", "100"},
+        {"widgetHidden", "0"},
+        {"hidingTime", "0"},
+        {"ignoreMouse", "0"},
+        {"firstTimeRun", "true"}};
     EXPECT_EQ(withDefaults, expected);
 }
 

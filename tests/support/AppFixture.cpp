@@ -53,9 +53,13 @@ bool AppFixture::endsTheProcess(const std::function<void()>& action) {
     return ended;
 }
 
-std::string AppFixture::settingsPath() const { return home.file(".config/Orvo/settings.ini"); }
+std::string AppFixture::settingsPath() const {
+    return home.file(".config/Orvo/settings.ini");
+}
 
-std::string AppFixture::settingsText() const { return readFile(settingsPath()); }
+std::string AppFixture::settingsText() const {
+    return readFile(settingsPath());
+}
 
 void AppFixture::writeSettings(const std::string& text) {
     std::filesystem::create_directories(home.file(".config/Orvo"));

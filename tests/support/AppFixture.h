@@ -15,7 +15,7 @@ namespace orvo::test {
 // A private HOME, a program folder with the pictures, recorders for message boxes
 // and the shell, and an end of process that is only recorded.
 class AppFixture : public testing::Test {
-protected:
+  protected:
     AppFixture();
     ~AppFixture() override;
 

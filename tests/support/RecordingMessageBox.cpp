@@ -2,9 +2,13 @@
 
 namespace orvo::test {
 
-RecordingMessageBox::RecordingMessageBox() { setMessageBoxService(this); }
+RecordingMessageBox::RecordingMessageBox() {
+    setMessageBoxService(this);
+}
 
-RecordingMessageBox::~RecordingMessageBox() { setMessageBoxService(nullptr); }
+RecordingMessageBox::~RecordingMessageBox() {
+    setMessageBoxService(nullptr);
+}
 
 MsgResult RecordingMessageBox::show(const MessageRequest& request) {
     messages_.push_back(request);

@@ -10,7 +10,7 @@ namespace orvo::test {
 // Records every message box instead of showing it and answers with queued replies
 // (Ok, or No for Yes/No questions, when none is queued). Installed for its lifetime.
 class RecordingMessageBox : public MessageBoxService {
-public:
+  public:
     RecordingMessageBox();
     ~RecordingMessageBox() override;
 
@@ -21,7 +21,7 @@ public:
     std::vector<std::string> texts() const;
     void clear() { messages_.clear(); }
 
-private:
+  private:
     std::vector<MessageRequest> messages_;
     std::deque<MsgResult> answers_;
 };

@@ -8,7 +8,7 @@ namespace orvo::test {
 
 // Records shell requests instead of running anything; installed for its lifetime.
 class RecordingShell : public ShellService {
-public:
+  public:
     RecordingShell() { setShellService(this); }
     ~RecordingShell() override { setShellService(nullptr); }
     int execute(const ShellRequest& request) override {

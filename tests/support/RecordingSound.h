@@ -9,7 +9,7 @@ namespace orvo::test {
 
 // Records the sound files played instead of playing them; installed for its lifetime.
 class RecordingSound : public SoundService {
-public:
+  public:
     RecordingSound() { setSoundService(this); }
     ~RecordingSound() override { setSoundService(nullptr); }
     void playFile(const std::string& path) override {

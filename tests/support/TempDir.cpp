@@ -49,10 +49,14 @@ ScopedHome::ScopedHome(const std::string& home) {
 }
 
 ScopedHome::~ScopedHome() {
-    if (hadHome_) ::setenv("HOME", oldHome_.c_str(), 1);
-    else ::unsetenv("HOME");
-    if (hadConfig_) ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (hadHome_)
+        ::setenv("HOME", oldHome_.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+    if (hadConfig_)
+        ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace orvo::test

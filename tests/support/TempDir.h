@@ -6,7 +6,7 @@ namespace orvo::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -15,7 +15,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -24,11 +24,11 @@ std::string readFile(const std::string& path);
 
 // Points HOME and XDG_CONFIG_HOME at a folder for the life of the object.
 class ScopedHome {
-public:
+  public:
     explicit ScopedHome(const std::string& home);
     ~ScopedHome();
 
-private:
+  private:
     std::string oldHome_, oldConfig_;
     bool hadHome_, hadConfig_;
 };

@@ -22,7 +22,9 @@ struct PlaceCase {
     bool hidden;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlacementTest : public testing::TestWithParam<PlaceCase> {};
 
@@ -71,16 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"pastBottomIsPulledBack", 50, 1031, 1920, 1080, {}, 50, 930, "landscape", false},
         PlaceCase{"landscapePosition", 5, 5, 1920, 1080, landscapeAt("300", "200"), 300, 200,
                   "landscape", false},
-        PlaceCase{"landscapeEmptyOffsetKeepsPosition", 5, 6, 1920, 1080, landscapeAt("", "200"),
-                  5, 6, "landscape", false},
-        PlaceCase{"landscapeRuleIgnoredInPortrait", 5, 6, 1080, 1920, landscapeAt("300", "200"),
-                  5, 6, "portrait", false},
-        PlaceCase{"portraitPosition", 5, 5, 1080, 1920, portraitAt("30", "40"), 30, 40,
+        PlaceCase{"landscapeEmptyOffsetKeepsPosition", 5, 6, 1920, 1080, landscapeAt("", "200"), 5,
+                  6, "landscape", false},
+        PlaceCase{"landscapeRuleIgnoredInPortrait", 5, 6, 1080, 1920, landscapeAt("300", "200"), 5,
+                  6, "portrait", false},
+        PlaceCase{"portraitPosition", 5, 5, 1080, 1920, portraitAt("30", "40"), 30, 40, "portrait",
+                  false},
+        PlaceCase{"portraitEmptyOffsetsGoToOrigin", 500, 600, 1080, 1920, portraitAt("", ""), 0, 0,
                   "portrait", false},
-        PlaceCase{"portraitEmptyOffsetsGoToOrigin", 500, 600, 1080, 1920, portraitAt("", ""), 0,
-                  0, "portrait", false},
-        PlaceCase{"landscapeOffsetPulledBackOnScreen", 5, 5, 1920, 1080,
-                  landscapeAt("-5", "5000"), 10, 930, "landscape", false},
+        PlaceCase{"landscapeOffsetPulledBackOnScreen", 5, 5, 1920, 1080, landscapeAt("-5", "5000"),
+                  10, 930, "landscape", false},
         PlaceCase{"hiddenInLandscape", 5, 5, 1920, 1080, hiddenIn("2"), 5, 5, "landscape", true},
         PlaceCase{"notHiddenInPortraitByLandscapeRule", 5, 5, 1080, 1920, hiddenIn("2"), 5, 5,
                   "portrait", false},

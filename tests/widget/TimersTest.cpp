@@ -13,10 +13,10 @@ namespace orvo {
 namespace {
 
 class TimersTest : public test::AppFixture {
-protected:
+  protected:
     void startWith(const std::string& hidingTime) {
-        writeSettings("[Software\\Orvo]\nfirstTimeRun=false\nopacity=90\nhidingTime=" +
-                      hidingTime + "\n");
+        writeSettings("[Software\\Orvo]\nfirstTimeRun=false\nopacity=90\nhidingTime=" + hidingTime +
+                      "\n");
         startUp();
     }
     // Ticks of the reveal timer until the widget shows again (at most `limit`).
@@ -103,8 +103,8 @@ TEST_F(TimersTest, ScreenChangeIsActedOnOnce) {
     gblScreenOrientation = "";
     gblOldScreenWidthPixels = 1080;  // as if the screen had been turned
     rotationTimer_Timer();
-    EXPECT_EQ(gblScreenOrientation, gblScreenWidthPixels > gblScreenHeightPixels ? "landscape"
-                                                                                  : "portrait");
+    EXPECT_EQ(gblScreenOrientation,
+              gblScreenWidthPixels > gblScreenHeightPixels ? "landscape" : "portrait");
     EXPECT_EQ(gblOldScreenWidthPixels, gblScreenWidthPixels);
     gblScreenOrientation = "unchanged";
     rotationTimer_Timer();
@@ -112,7 +112,7 @@ TEST_F(TimersTest, ScreenChangeIsActedOnOnce) {
 }
 
 class AboutTest : public test::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         writeSettings("[Software\\Orvo]\nfirstTimeRun=false\n");
         startUp();

@@ -1,11 +1,10 @@
-#include "widget/cfMain.h"
-
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
 #include "platform/Platform.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
+#include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 
 namespace orvo {
@@ -22,9 +21,10 @@ TEST(DblClickExpansion, ReplacesOnlyTheExactTokens) {
 }
 
 class HostTest : public test::AppFixture {
-protected:
+  protected:
     void SetUp() override {
-        writeSettings("[Software\\Orvo]\nfirstTimeRun=false\nmaximiseFormX=100\nmaximiseFormY=120\n");
+        writeSettings(
+            "[Software\\Orvo]\nfirstTimeRun=false\nmaximiseFormX=100\nmaximiseFormY=120\n");
         startUp();
         ASSERT_NE(gblWidgetHost, nullptr);
         ASSERT_NE(gblPlanetWidget, nullptr);

@@ -1,14 +1,13 @@
-#include "widget/cwPlanet.h"
-
 #include <gtest/gtest.h>
 
 #include "settings/SettingsRecord.h"
+#include "widget/cwPlanet.h"
 
 namespace orvo {
 namespace {
 
 class PlanetTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gblIgnoreMouse = "0";
         gblOpacity = "80";
@@ -71,7 +70,9 @@ struct WheelCase {
     const char* expectedGaugeSize;
 };
 
-void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WheelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WheelTest : public testing::TestWithParam<WheelCase> {};
 
@@ -89,17 +90,16 @@ TEST_P(WheelTest, CtrlWheelZooms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WheelTest,
-    testing::Values(
-        WheelCase{"downGrowsWithLinesAway", 0.25, "down", 8, 1, "0", 0.27, "27"},
-        WheelCase{"upShrinksWithLinesAway", 0.25, "up", 8, 1, "0", 0.23, "23"},
-        WheelCase{"severalLines", 0.25, "down", 8, -3, "0", 0.19, "19"},
-        WheelCase{"clampedAtSmallest", 0.06, "down", 8, -1, "0", 0.05, "5"},
-        WheelCase{"staysAtSmallest", 0.05, "down", 8, -1, "0", 0.05, "5"},
-        WheelCase{"clampedAtLargest", 1.19, "down", 8, 1, "0", 1.2, "120"},
-        WheelCase{"withoutCtrl", 0.25, "down", 0, 1, "0", 0.25, ""},
-        WheelCase{"ctrlAndShift", 0.25, "down", 12, 1, "0", 0.25, ""},
-        WheelCase{"ctrlWithButton", 0.25, "down", 9, 1, "0", 0.25, ""},
-        WheelCase{"mouseIgnored", 0.25, "down", 8, 1, "1", 0.25, ""}),
+    testing::Values(WheelCase{"downGrowsWithLinesAway", 0.25, "down", 8, 1, "0", 0.27, "27"},
+                    WheelCase{"upShrinksWithLinesAway", 0.25, "up", 8, 1, "0", 0.23, "23"},
+                    WheelCase{"severalLines", 0.25, "down", 8, -3, "0", 0.19, "19"},
+                    WheelCase{"clampedAtSmallest", 0.06, "down", 8, -1, "0", 0.05, "5"},
+                    WheelCase{"staysAtSmallest", 0.05, "down", 8, -1, "0", 0.05, "5"},
+                    WheelCase{"clampedAtLargest", 1.19, "down", 8, 1, "0", 1.2, "120"},
+                    WheelCase{"withoutCtrl", 0.25, "down", 0, 1, "0", 0.25, ""},
+                    WheelCase{"ctrlAndShift", 0.25, "down", 12, 1, "0", 0.25, ""},
+                    WheelCase{"ctrlWithButton", 0.25, "down", 9, 1, "0", 0.25, ""},
+                    WheelCase{"mouseIgnored", 0.25, "down", 8, 1, "1", 0.25, ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlanetTest, ALockedWidgetStillZooms) {

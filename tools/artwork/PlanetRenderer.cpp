@@ -12,27 +12,38 @@ struct Vec3 {
     double x, y, z;
 };
 
-Vec3 operator*(const Vec3& v, double s) { return {v.x * s, v.y * s, v.z * s}; }
-Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-double dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 normalized(const Vec3& v) { return v * (1.0 / std::sqrt(dot(v, v))); }
+Vec3 operator*(const Vec3& v, double s) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+Vec3 operator+(const Vec3& a, const Vec3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+double dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3 normalized(const Vec3& v) {
+    return v * (1.0 / std::sqrt(dot(v, v)));
+}
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 double smoothstep(double a, double b, double v) {
     const double t = clamp01((v - a) / (b - a));
     return t * t * (3 - 2 * t);
 }
-double mix(double a, double b, double t) { return a + (b - a) * t; }
+double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 Vec3 mix(const Vec3& a, const Vec3& b, double t) {
     return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)};
 }
 
 // Value noise on a 3-D lattice, so the surface has no seam anywhere on the sphere.
 double hash(int x, int y, int z, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(z) * 2147483647u +
-                      static_cast<std::uint32_t>(seed) * 144665u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+        static_cast<std::uint32_t>(z) * 2147483647u + static_cast<std::uint32_t>(seed) * 144665u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xFFFFFF) / double(0xFFFFFF);
@@ -43,11 +54,13 @@ double valueNoise(const Vec3& p, int seed) {
     const int yi = static_cast<int>(std::floor(p.y));
     const int zi = static_cast<int>(std::floor(p.z));
     const double fx = p.x - xi, fy = p.y - yi, fz = p.z - zi;
-    const double ux = fx * fx * (3 - 2 * fx), uy = fy * fy * (3 - 2 * fy), uz = fz * fz * (3 - 2 * fz);
+    const double ux = fx * fx * (3 - 2 * fx), uy = fy * fy * (3 - 2 * fy),
+                 uz = fz * fz * (3 - 2 * fz);
     double corners[2][2][2];
     for (int dz = 0; dz < 2; ++dz)
         for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx) corners[dz][dy][dx] = hash(xi + dx, yi + dy, zi + dz, seed);
+            for (int dx = 0; dx < 2; ++dx)
+                corners[dz][dy][dx] = hash(xi + dx, yi + dy, zi + dz, seed);
     const double x00 = mix(corners[0][0][0], corners[0][0][1], ux);
     const double x10 = mix(corners[0][1][0], corners[0][1][1], ux);
     const double x01 = mix(corners[1][0][0], corners[1][0][1], ux);
@@ -90,7 +103,8 @@ Vec3 surfaceColour(const Vec3& p, double& oceanWeight) {
         oceanWeight = 1;
     } else {
         const double h = (height - sea) / (1 - sea);
-        const double dryness = smoothstep(0.45, 0.7, fbm(p * 3.1, 4, 23)) * (1 - smoothstep(0.45, 0.7, latitude));
+        const double dryness =
+            smoothstep(0.45, 0.7, fbm(p * 3.1, 4, 23)) * (1 - smoothstep(0.45, 0.7, latitude));
         Vec3 land = mix(lowland, forest, smoothstep(0.1, 0.35, h));
         land = mix(land, desert, dryness);
         land = mix(beach, land, smoothstep(0.0, 0.04, h));
@@ -137,18 +151,22 @@ QImage renderPlanet(int size) {
             const double diffuse = dot(n, light);
             const double lit = smoothstep(-0.18, 0.45, diffuse);  // soft terminator
             const Vec3 halfway = normalized(light + view);
-            const double specular = std::pow(std::max(0.0, dot(n, halfway)), 60) * ocean * (1 - clouds) * 0.6;
+            const double specular =
+                std::pow(std::max(0.0, dot(n, halfway)), 60) * ocean * (1 - clouds) * 0.6;
             Vec3 shaded = colour * (0.03 + 0.97 * lit) + Vec3{1, 0.97, 0.9} * specular;
 
             // Atmosphere: a blue haze towards the limb, brightest on the day side.
             const double limb = std::pow(1 - n.z, 2.2);
             const double dayGlow = smoothstep(-0.35, 0.5, diffuse);
-            shaded = mix(shaded, atmosphere * (0.25 + 0.9 * dayGlow), clamp01(limb * 1.1) * (0.25 + 0.6 * dayGlow));
+            shaded = mix(shaded, atmosphere * (0.25 + 0.9 * dayGlow),
+                         clamp01(limb * 1.1) * (0.25 + 0.6 * dayGlow));
             const double rim = smoothstep(0.90, 1.0, r) * (0.15 + 0.85 * dayGlow);
             shaded = mix(shaded, Vec3{0.62, 0.82, 1.0}, rim * 0.55);
 
             const double a = coverage;
-            auto channel = [&](double v) { return static_cast<int>(std::lround(clamp01(v) * a * 255)); };
+            auto channel = [&](double v) {
+                return static_cast<int>(std::lround(clamp01(v) * a * 255));
+            };
             line[x] = qRgba(channel(shaded.x), channel(shaded.y), channel(shaded.z),
                             static_cast<int>(std::lround(a * 255)));
         }

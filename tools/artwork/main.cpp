@@ -1,13 +1,13 @@
 // Makes the program's pictures: the planet and the about picture.
-#include <QGuiApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <cmath>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
 
 #include "PlanetRenderer.h"
@@ -43,7 +43,10 @@ QImage renderAbout(const QImage& planet) {
     night.setColorAt(1, QColor(6, 8, 22));
     p.fillRect(QRectF(0, 300, width, height - 300), night);
     std::uint32_t seed = 12345;
-    auto next = [&seed] { seed = seed * 1664525u + 1013904223u; return (seed >> 8) / double(1 << 24); };
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
     for (int i = 0; i < 90; ++i) {
         const double x = next() * width, y = 340 + next() * (height - 340), s = 0.6 + next() * 1.6;
         p.setPen(Qt::NoPen);
@@ -171,7 +174,8 @@ QImage renderHelp(const QImage& planet) {
         const qreal y = top + i * step;
         // A leader from the planet's edge to the row.
         const qreal angle = (-50 + i * 20) * 3.14159265 / 180;
-        const QPointF edge(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        const QPointF edge(centre.x() + radius * std::cos(angle),
+                           centre.y() + radius * std::sin(angle));
         p.setPen(QPen(QColor(60, 90, 150, 120), 1.2, Qt::DashLine));
         p.drawLine(edge, QPointF(left - 14, y + 12));
         p.setPen(Qt::NoPen);
@@ -183,7 +187,8 @@ QImage renderHelp(const QImage& planet) {
         p.setFont(actionFont);
         p.setPen(QColor(22, 40, 86));
         if (!row.action.isEmpty()) {
-            p.drawText(QRectF(x, y, width - x - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, row.action);
+            p.drawText(QRectF(x, y, width - x - 24, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                       row.action);
         }
         p.setFont(resultFont);
         p.setPen(QColor(60, 70, 95));

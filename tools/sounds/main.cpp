@@ -16,7 +16,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Samples = std::vector<double>;
 
-Samples silence(double seconds) { return Samples(static_cast<std::size_t>(seconds * kRate), 0.0); }
+Samples silence(double seconds) {
+    return Samples(static_cast<std::size_t>(seconds * kRate), 0.0);
+}
 
 // Adds a decaying sine partial starting at `start` seconds.
 void partial(Samples& out, double start, double frequency, double amplitude, double decay) {
@@ -58,10 +60,12 @@ void writeWav(const std::string& path, Samples samples) {
     const double gain = peak > 0 ? 0.85 / peak : 1;
     // A short fade at the end so the file never stops with a click.
     const std::size_t fade = std::min<std::size_t>(samples.size(), kRate / 100);
-    for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= double(i) / double(fade);
+    for (std::size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= double(i) / double(fade);
 
     std::vector<std::int16_t> pcm;
-    for (double s : samples) pcm.push_back(static_cast<std::int16_t>(std::lround(s * gain * 32767)));
+    for (double s : samples)
+        pcm.push_back(static_cast<std::int16_t>(std::lround(s * gain * 32767)));
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
     std::ofstream file(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { file.write(reinterpret_cast<const char*>(&v), 4); };

@@ -68,8 +68,7 @@ bool writeAll(int fd, const std::string& content) {
 }
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -77,7 +76,9 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 
 // A file counts as read-only, like the Windows attribute, when its owner may not
 // write it, whoever runs the program.
-bool isReadOnly(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
+bool isReadOnly(const struct stat& info) {
+    return (info.st_mode & S_IWUSR) == 0;
+}
 
 }  // namespace
 
@@ -89,25 +90,27 @@ std::string specialFolder(int csidl) {
             if (!folder.empty() && !isDirectory(folder)) ::mkdir(folder.c_str(), 0700);
             return folder;
         }
-        case kCsidlPersonal: return withoutTrailingSlash(homeFolder());
-        default: return {};
+        case kCsidlPersonal:
+            return withoutTrailingSlash(homeFolder());
+        default:
+            return {};
     }
 }
 
 bool isDirectory(const std::string& path);
 
 bool pathExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
 bool isDirectory(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool isRegularFile(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -148,7 +151,7 @@ bool replaceFile(const std::string& path, const std::string& content) {
     if (::realpath(path.c_str(), resolved)) target = resolved;
 
     mode_t mode = 0644;
-    struct stat info{};
+    struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode) || isReadOnly(info)) return false;
         mode = info.st_mode & 07777;
@@ -240,7 +243,9 @@ namespace {
 std::string programFolderOverride;
 }
 
-void setProgramFolder(const std::string& folder) { programFolderOverride = folder; }
+void setProgramFolder(const std::string& folder) {
+    programFolderOverride = folder;
+}
 
 std::string programFolder() {
     if (!programFolderOverride.empty()) return programFolderOverride;
@@ -250,7 +255,9 @@ std::string programFolder() {
     return parentFolder(std::string(buffer, static_cast<std::size_t>(length)));
 }
 
-std::string executableName() { return "planet"; }
+std::string executableName() {
+    return "planet";
+}
 
 std::string environmentVariable(const std::string& name) {
     const char* value = std::getenv(name.c_str());
@@ -270,10 +277,14 @@ std::string desktopExecArgument(const std::string& path) {
     quoted += '"';
     std::string value;
     for (char c : quoted) {
-        if (c == '\\') value += "\\\\";
-        else if (c == '%') value += "%%";
-        else if (c == '\n' || c == '\r') value += ' ';
-        else value += c;
+        if (c == '\\')
+            value += "\\\\";
+        else if (c == '%')
+            value += "%%";
+        else if (c == '\n' || c == '\r')
+            value += ' ';
+        else
+            value += c;
     }
     return value;
 }
@@ -308,8 +319,10 @@ void writeAutostartEntry(const std::string& name, const std::string& data) {
     const std::string file = folder + "/" + name + ".desktop";
 
     std::string exec;
-    if (!data.empty()) exec = "Exec=" + desktopExecArgument(unquoted(data));
-    else exec = previousExecLine(file);
+    if (!data.empty())
+        exec = "Exec=" + desktopExecArgument(unquoted(data));
+    else
+        exec = previousExecLine(file);
 
     std::string entry =
         "[Desktop Entry]\n"
@@ -330,7 +343,8 @@ namespace {
 // widget never waits for it and leaves no zombie behind. False when it could not start.
 bool spawnDetached(const std::vector<std::string>& arguments, const std::string& directory) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
@@ -372,8 +386,7 @@ bool isWebAddress(const std::string& file) {
 }  // namespace
 
 int shellExecute(const std::string& operation, const std::string& file,
-                 const std::string& parameters, const std::string& directory,
-                 int /*showCommand*/) {
+                 const std::string& parameters, const std::string& directory, int /*showCommand*/) {
     constexpr int kHandedOver = 42;
     constexpr int kFileNotFound = 2;
     constexpr int kNoAssociation = 31;
@@ -396,7 +409,8 @@ void writeRegistryString(long rootKey, const std::string& subKey, const std::str
     if (rootKey == kHkeyCurrentUser &&
         equalsIgnoringCase(nativeSeparators(subKey),
                            "SOFTWARE/Microsoft/Windows/CurrentVersion/Run") &&
-        !valueName.empty() && valueName.front() != '.' && valueName.find('/') == std::string::npos) {
+        !valueName.empty() && valueName.front() != '.' &&
+        valueName.find('/') == std::string::npos) {
         writeAutostartEntry(valueName, data);
     }
 }

@@ -22,8 +22,8 @@ ca_context* soundContext() {
 
 void playSoundFile(const std::string& path) {
     if (ca_context* context = soundContext()) {
-        ca_context_play(context, 0, CA_PROP_MEDIA_FILENAME, path.c_str(),
-                        CA_PROP_EVENT_DESCRIPTION, "Orvo", nullptr);
+        ca_context_play(context, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), CA_PROP_EVENT_DESCRIPTION,
+                        "Orvo", nullptr);
     }
 }
 
