@@ -124,6 +124,17 @@ class WidgetOnTheDesktop(unittest.TestCase):
             self.assertEqual(len(desktop.visible_windows()), 1)
             self.assertIsNone(widget.process.poll())
 
+    def test_double_click_runs_the_command_through_the_shell(self):
+        command = "touch %userprofile%/ran-by-orvo && echo done > %userprofile%/ran-by-orvo"
+        with Widget(settings(dblClickCommand=command)) as widget:
+            cx, cy, _ = planet_centre(300, 200, 0.5)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)),
+                "click", "--repeat", "2", "--delay", "80", "1")
+            marker = os.path.join(widget.home.name, "ran-by-orvo")
+            self.assertTrue(wait_until(lambda: os.path.exists(marker)
+                                       and open(marker).read() == "done\n"))
+            self.assertIsNone(widget.process.poll())
+
     def test_window_level_below_and_above(self):
         for level, state in (("0", "_NET_WM_STATE_BELOW"), ("2", "_NET_WM_STATE_ABOVE")):
             with Widget(settings(windowLevel=level)) as widget:
