@@ -38,6 +38,17 @@ void openWebPage(const std::string& question, const char* address) {
     ShellExecute("Open", address, "", platform::programFolder(), kShowNormal);
 }
 
+// Opens an existing file or folder with the desktop, saying so when that fails; for
+// one that is not there, explains the problem instead.
+void openOrComplain(bool exists, const std::string& path, const char* failed, const char* missing) {
+    if (!exists) {
+        msgBox(missing + path + " It doesn't seem to have a valid working directory set.",
+               MsgButtons::Ok, MsgIcon::Exclamation, kConfirmationTitle);
+    } else if (ShellExecute("open", path, "", "", kShowNormal) <= kShellFailed) {
+        msgBox(failed);
+    }
+}
+
 }  // namespace
 
 void mnuAbout_Click() {
@@ -130,15 +141,8 @@ void mnuHelpHTM_Click() {
 void mnuAppFolder_Click() {
     Procedure{"mnuAppFolder_Click", kUnit}.run([] {
         const std::string folder = platform::programFolder();
-        if (fDirExists(folder)) {
-            if (ShellExecute("open", folder, "", "", kShowNormal) <= kShellFailed) {
-                msgBox("Attempt to open folder failed.");
-            }
-        } else {
-            msgBox("Having a bit of a problem opening a folder for this widget - " + folder +
-                       " It doesn't seem to have a valid working directory set.",
-                   MsgButtons::Ok, MsgIcon::Exclamation, kConfirmationTitle);
-        }
+        openOrComplain(fDirExists(folder), folder, "Attempt to open folder failed.",
+                       "Having a bit of a problem opening a folder for this widget - ");
     });
 }
 
@@ -148,15 +152,9 @@ void menuRestart_Click() {
 
 void mnuEditWidget_Click() {
     Procedure{"mnuEditWidget_Click", kUnit}.run([] {
-        if (fFExists(gblDefaultEditor)) {
-            if (ShellExecute("open", gblDefaultEditor, "", "", kShowNormal) <= kShellFailed) {
-                msgBox("Attempt to open the IDE for this widget failed.");
-            }
-        } else {
-            msgBox("Having a bit of a problem opening an IDE for this widgt - " + gblDefaultEditor +
-                       " It doesn't seem to have a valid working directory set.",
-                   MsgButtons::Ok, MsgIcon::Exclamation, kConfirmationTitle);
-        }
+        openOrComplain(fFExists(gblDefaultEditor), gblDefaultEditor,
+                       "Attempt to open the IDE for this widget failed.",
+                       "Having a bit of a problem opening an IDE for this widgt - ");
     });
 }
 

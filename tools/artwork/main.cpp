@@ -14,15 +14,25 @@
 
 namespace {
 
+// A painter on a new transparent picture with smooth drawing switched on.
+struct Canvas {
+    Canvas(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
+        image.fill(Qt::transparent);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+    }
+    QImage image;
+    QPainter painter;
+};
+
 // The about picture: a light card with the planet, the product name and a clear band
 // at the top left where the version line is drawn.
 QImage renderAbout(const QImage& planet) {
     const int width = 350, height = 670;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    Canvas canvas(width, height);
+    QPainter& p = canvas.painter;
 
     QPainterPath card;
     card.addRoundedRect(QRectF(1.5, 1.5, width - 3, height - 3), 22, 22);
@@ -84,7 +94,7 @@ QImage renderAbout(const QImage& planet) {
     p.setPen(QPen(QColor(40, 60, 110, 90), 1));
     p.drawLine(QPointF(16, 290), QPointF(width - 16, 290));
     p.end();
-    return image;
+    return canvas.image;
 }
 
 // Draws a key cap ("Ctrl", "F5") with its top-left corner at `at`; returns its width.
@@ -109,12 +119,8 @@ qreal keyCap(QPainter& p, QPointF at, const QString& label) {
 // The one-page help: the planet with what each mouse action and key does.
 QImage renderHelp(const QImage& planet) {
     const int width = 681, height = 520;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    Canvas canvas(width, height);
+    QPainter& p = canvas.painter;
 
     QPainterPath card;
     card.addRoundedRect(QRectF(1, 1, width - 2, height - 2), 18, 18);
@@ -206,7 +212,7 @@ QImage renderHelp(const QImage& planet) {
     p.drawText(QRectF(28, height - 48, width - 56, 40), Qt::AlignCenter,
                "Click this picture to close it.");
     p.end();
-    return image;
+    return canvas.image;
 }
 
 bool save(const QImage& image, const QString& path) {
