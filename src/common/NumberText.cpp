@@ -108,6 +108,10 @@ double roundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
+// Significant digits of the text of a single and of a double precision number.
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
+
 }  // namespace
 
 double val(std::string_view text) {
@@ -126,14 +130,16 @@ bool isNumericText(std::string_view text) {
     return true;
 }
 
-std::string numberToTrimmedText(double value) {
+namespace {
+
+std::string numberText(double value, int digits) {
     if (value == 0 || !std::isfinite(value)) return "0";
     char buffer[64];
-    // Seven significant digits in scientific form tell the decimal exponent after rounding.
-    std::snprintf(buffer, sizeof buffer, "%.6e", value);
+    // The significant digits in scientific form tell the decimal exponent after rounding.
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
     std::string text;
-    if (exponent >= 7 || exponent < -4) {
+    if (exponent >= digits || exponent < -4) {
         std::string mantissa(buffer, std::strchr(buffer, 'e'));
         if (mantissa.find('.') != std::string::npos) {
             while (mantissa.back() == '0') mantissa.pop_back();
@@ -143,7 +149,7 @@ std::string numberToTrimmedText(double value) {
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         text = mantissa + exp;
     } else {
-        const int decimals = std::max(0, 6 - exponent);
+        const int decimals = std::max(0, digits - 1 - exponent);
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
         text = buffer;
         if (text.find('.') != std::string::npos) {
@@ -160,9 +166,26 @@ std::string numberToTrimmedText(double value) {
     return text;
 }
 
-std::string numberToText(double value) {
-    std::string text = numberToTrimmedText(value);
+std::string withSignSpace(std::string text) {
     return text.front() == '-' ? text : " " + text;
+}
+
+}  // namespace
+
+std::string numberToTrimmedText(double value) {
+    return numberText(value, kSingleDigits);
+}
+
+std::string numberToText(double value) {
+    return withSignSpace(numberToTrimmedText(value));
+}
+
+std::string doubleToTrimmedText(double value) {
+    return numberText(value, kDoubleDigits);
+}
+
+std::string doubleToText(double value) {
+    return withSignSpace(doubleToTrimmedText(value));
 }
 
 std::int16_t toInt16(double value) {

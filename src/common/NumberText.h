@@ -11,13 +11,17 @@ namespace orvo {
 // "  40" -> 40, "12abc" -> 12, "abc" -> 0, "-3.5" -> -3.5, "&HFF" -> 255.
 double val(std::string_view text);
 
-// Number to text as positions are stored: a leading space for values of zero and
-// above (a minus sign otherwise), "." as decimal separator, at most seven
-// significant digits, no leading zero before the point (" .5").
+// Text of a single-precision number, as positions are stored: a leading space for
+// values of zero and above (a minus sign otherwise), "." as decimal separator, at most
+// seven significant digits, no leading zero before the point (" .5").
 std::string numberToText(double value);
 
 // numberToText without its leading space.
 std::string numberToTrimmedText(double value);
+
+// The same for a double-precision number: up to fifteen significant digits.
+std::string doubleToText(double value);
+std::string doubleToTrimmedText(double value);
 
 // Whole-number conversions that round halves to even; outside the range they raise
 // error 6 (Overflow).

@@ -51,8 +51,16 @@ void HelpPicture::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(rect(), picture_);
 }
 
-void HelpPicture::mousePressEvent(QMouseEvent* /*event*/) {
-    picHelp_Click();
+void HelpPicture::mousePressEvent(QMouseEvent* event) {
+    leftPressed_ = event->button() == Qt::LeftButton;
+}
+
+// A click is a left press and release on the picture.
+void HelpPicture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = leftPressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftPressed_ = false;
+    if (click) picHelp_Click();
 }
 
 helpForm::helpForm() : window_(new HelpPicture) {}

@@ -47,9 +47,11 @@ class HelpPicture : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QPixmap picture_;
+    bool leftPressed_ = false;
 };
 
 }  // namespace orvo

@@ -73,6 +73,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     // The press of a double-click is a mouse-down as well.
     mousePressEvent(event);
+    // Only the left button's double-click is the widget's double-click.
+    if (event->button() != Qt::LeftButton) return;
     if (form_ && form_->events_) form_->events_->DblClick(*form_);
 }
 

@@ -37,8 +37,8 @@ Placement placeOnScreen(double left, double top, std::int32_t screenWidth,
         result.top = checkedSub32(screenHeight, kPullBack);
     }
     if (rules.widgetPosition == "1") {
-        result.hLocationPerc = numberToText(result.left / screenWidth * 100);
-        result.vLocationPerc = numberToText(result.top / screenHeight * 100);
+        result.hLocationPerc = doubleToText(result.left / screenWidth * 100);
+        result.vLocationPerc = doubleToText(result.top / screenHeight * 100);
     }
     return result;
 }

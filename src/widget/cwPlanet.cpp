@@ -122,7 +122,7 @@ void cwPlanet::W_MouseWheel(int MouseKeys, int /*Rotation*/, int LineOffset, dou
             setZoom(Zoom() - 0.02 * LineOffset);
         else
             setZoom(Zoom() + 0.02 * LineOffset);
-        gblGaugeSize = numberToTrimmedText(Zoom() * 100);
+        gblGaugeSize = doubleToTrimmedText(Zoom() * 100);
     });
 }
 

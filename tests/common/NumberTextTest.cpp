@@ -63,6 +63,16 @@ TEST(NumberText, TrimmedTextDropsOnlyTheSignSpace) {
     EXPECT_EQ(numberToTrimmedText(-5), "-5");
 }
 
+TEST(NumberText, DoublesKeepFifteenSignificantDigits) {
+    EXPECT_EQ(doubleToText(100.0 / 3), " 33.3333333333333");
+    EXPECT_EQ(doubleToTrimmedText(0.27 * 100), "27");
+    EXPECT_EQ(doubleToTrimmedText(0.29 * 100 + 0.02 * 100), "31");
+    EXPECT_EQ(doubleToText(-2.0 / 3), "-.666666666666667");
+    EXPECT_EQ(doubleToText(123456789012345.0), " 123456789012345");
+    EXPECT_EQ(doubleToText(1e15), " 1E+15");
+    EXPECT_EQ(doubleToText(0), " 0");
+}
+
 TEST(NumberText, WholeNumbersRoundHalvesToEven) {
     EXPECT_EQ(toInt16(2.5), 2);
     EXPECT_EQ(toInt16(3.5), 4);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <filesystem>
 
 #include "app/Globals.h"
@@ -222,6 +224,29 @@ TEST_F(MenuTest, OnePageHelpShowsCentredAndAClickHidesIt) {
     EXPECT_FALSE(help.Visible());
     EXPECT_TRUE(helpFormLoaded());
     EXPECT_EQ(sounds.played, (std::vector<std::string>{"till.wav", "ting.wav"}));
+}
+
+TEST_F(MenuTest, HelpPictureHidesOnALeftClickOnIt) {
+    mnuHelpSplash_Click();
+    helpForm& help = helpFormInstance();
+    QWidget* picture = help.window();
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(picture, &event);
+    };
+    const QPoint inside(100, 100), outside(-20, 100);
+    send(QEvent::MouseButtonPress, Qt::RightButton, inside);
+    send(QEvent::MouseButtonRelease, Qt::RightButton, inside);
+    send(QEvent::MouseButtonPress, Qt::MiddleButton, inside);
+    EXPECT_TRUE(help.Visible());
+    send(QEvent::MouseButtonPress, Qt::LeftButton, inside);
+    EXPECT_TRUE(help.Visible()) << "a press alone is no click";
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, outside);
+    EXPECT_TRUE(help.Visible()) << "released away from the picture";
+    send(QEvent::MouseButtonPress, Qt::LeftButton, inside);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, inside);
+    EXPECT_FALSE(help.Visible());
 }
 
 TEST_F(MenuTest, CloseStoresThePositionAndEnds) {

@@ -96,6 +96,10 @@ TEST(Placement, PercentagesOnlyWhenAsked) {
     const Placement placed = placeOnScreen(960, 270, 1920, 1080, rules);
     EXPECT_EQ(placed.hLocationPerc, " 50");
     EXPECT_EQ(placed.vLocationPerc, " 25");
+    // A percentage is a double: its text keeps fifteen digits.
+    const Placement third = placeOnScreen(640, 360, 1920, 1080, rules);
+    EXPECT_EQ(third.hLocationPerc, " 33.3333333333333");
+    EXPECT_EQ(third.vLocationPerc, " 33.3333333333333");
 }
 
 TEST(Placement, ScreenArithmeticOverflowIsError6) {

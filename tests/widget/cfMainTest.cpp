@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "app/Globals.h"
 #include "platform/Platform.h"
 #include "settings/SettingsRecord.h"
@@ -51,6 +54,19 @@ TEST_F(HostTest, DoubleClickRunsTheExpandedCommandOrAfterAModifierOpensTheFile) 
     EXPECT_EQ(shell.requests[1].file, "/tmp/notes.txt");
     EXPECT_EQ(shell.requests[2].operation, "runas");
     EXPECT_FALSE(gblShiftPressed);
+}
+
+TEST_F(HostTest, OnlyTheLeftButtonsDoubleClickRunsTheCommand) {
+    gblDblClickCommand = "true";
+    QWidget* window = host->planetForm->window();
+    const QPoint at(1100, 1100);  // off the planet, where a right press opens no menu
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, window->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].file, "true");
 }
 
 TEST_F(HostTest, UserProfileFallsBackToHome) {

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WheelCase{"downGrowsWithLinesAway", 0.25, "down", 8, 1, "0", 0.27, "27"},
                     WheelCase{"upShrinksWithLinesAway", 0.25, "up", 8, 1, "0", 0.23, "23"},
                     WheelCase{"severalLines", 0.25, "down", 8, -3, "0", 0.19, "19"},
+                    WheelCase{"fineZoomKeepsItsDigits", 0.123456789, "down", 8, 1, "0", 0.143456789,
+                              "14.3456789"},
                     WheelCase{"clampedAtSmallest", 0.06, "down", 8, -1, "0", 0.05, "5"},
                     WheelCase{"staysAtSmallest", 0.05, "down", 8, -1, "0", 0.05, "5"},
                     WheelCase{"clampedAtLargest", 1.19, "down", 8, 1, "0", 1.2, "120"},
