@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "runtime/DrawingContext.h"
 #include "runtime/InputCodes.h"
@@ -104,6 +105,35 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The widget closes through its own command, which saves its position first; a
     // close request from the window system is not one.
     if (event->spontaneous()) event->ignore();
+}
+
+void FormWindow::recreate(Qt::WindowFlags flags) {
+    // Another window type on the same native window would be withdrawn and mapped
+    // again at once, which window managers can lose track of (the window stays
+    // unmapped, or loses its level): a new native window avoids that.
+    const QPoint position = pos();
+    hide();
+    destroy();
+    setWindowFlags(flags);
+    move(position);
+    show();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The native window may be new (a change of window type makes one): watch it.
+    if (QWindow* handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
+    }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && form_ && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        form_->windowExposed();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FormWindow::event(QEvent* event) {

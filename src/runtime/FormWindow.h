@@ -13,6 +13,8 @@ class FormWindow : public QWidget {
   public:
     FormWindow(WidgetForm& form, Qt::WindowFlags flags);
     void detach() { form_ = nullptr; }
+    // Gives a shown window new flags on a new native window, where it was.
+    void recreate(Qt::WindowFlags flags);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,7 +25,9 @@ class FormWindow : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     WidgetForm* form_;

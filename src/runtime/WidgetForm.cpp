@@ -161,13 +161,31 @@ void WidgetForm::applyWindowFlags() {
             handle->setFlags(flags);
             return;
         }
-        const QPoint position = window_->pos();
-        window_->setWindowFlags(flags);
-        window_->move(position);
-        window_->show();
+        // The level goes with the new window's flags, and is given once more when
+        // it is on screen, in case the window manager did not take it on the way.
+        levelPending_ = true;
+        window_->recreate(flags);
+        widgetShapeChanged();
         return;
     }
     window_->setWindowFlags(flags);
+}
+
+void WidgetForm::windowExposed() {
+    if (!levelPending_) return;
+    levelPending_ = false;
+    reassertLevel();
+}
+
+void WidgetForm::reassertLevel() {
+    QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+    if (!handle) return;
+    const Qt::WindowFlags level = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
+    const Qt::WindowFlags flags = window_->windowFlags();
+    if (!(flags & level)) return;
+    // Taken away and given again, so the window system hears of it either way.
+    handle->setFlags(flags & ~level);
+    handle->setFlags(flags);
 }
 
 void WidgetForm::repaintWidget(WidgetBase& widget) {

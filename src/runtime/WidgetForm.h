@@ -78,6 +78,9 @@ class WidgetForm {
     bool Closed() const { return !window_; }
 
     void applyZOrder(ZOrder order);
+    // The native window is on screen: a level that a re-created window may have lost
+    // on its way there is asserted again.
+    void windowExposed();
 
     // For the widgets' repaint requests and shape changes.
     void repaintWidget(WidgetBase& widget);
@@ -96,6 +99,7 @@ class WidgetForm {
     WidgetBase* widgetAt(const QPoint& point);
     QRegion shape() const;
     void applyWindowFlags();
+    void reassertLevel();
 
     std::string caption_;
     ImageList& images_;
@@ -104,6 +108,7 @@ class WidgetForm {
     QPointer<FormWindow> window_;
     bool showInTaskbar_ = false;
     ZOrder zOrder_ = ZOrder::Top;
+    bool levelPending_ = false;
 };
 
 }  // namespace orvo

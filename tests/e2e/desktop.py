@@ -107,6 +107,11 @@ class Widget:
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait(timeout=10)
+        # The X server may hand the same window number to the next widget: wait until
+        # this one is gone, so the next start sees its window as new.
+        window = getattr(self, "window", None)
+        if window:
+            wait_until(lambda: window not in visible_windows(), timeout=5)
         self.home.cleanup()
 
     def __enter__(self):

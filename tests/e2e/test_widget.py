@@ -145,6 +145,17 @@ class WidgetOnTheDesktop(unittest.TestCase):
             self.assertNotIn("_NET_WM_STATE_ABOVE", states)
             self.assertNotIn("_NET_WM_STATE_BELOW", states)
 
+    def test_window_level_survives_the_taskbar_button(self):
+        # Showing the taskbar button re-creates the window after the level was applied.
+        for attempt in range(3):
+            for level, state in (("0", "_NET_WM_STATE_BELOW"), ("2", "_NET_WM_STATE_ABOVE")):
+                with Widget(settings(windowLevel=level, showTaskbar="1")) as widget:
+                    for look in range(2):
+                        states = run("xprop", "-id", widget.window, "_NET_WM_STATE").stdout
+                        self.assertIn(state, states, "windowLevel %s, attempt %d, look %d"
+                                      % (level, attempt, look))
+                        time.sleep(0.5)
+
     def test_first_start_creates_the_settings(self):
         with Widget() as widget:
             self.assertEqual(widget.settings_text(), "[Software\\Orvo]\nfirstTimeRun=false\n")
