@@ -7,7 +7,7 @@
 #include "common/RuntimeError.h"
 #include "menu/helpForm.h"
 #include "menu/menuForm.h"
-#include "prefs/PrefsHooks.h"
+#include "prefs/PrefsForm.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/cfMain.h"

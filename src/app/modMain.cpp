@@ -6,6 +6,7 @@
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
 #include "menu/menuForm.h"
+#include "prefs/PrefsForm.h"
 #include "prefs/Tooltips.h"
 #include "runtime/Cairo.h"
 #include "settings/IniFile.h"
@@ -58,8 +59,10 @@ void main_routine() {
         adjustMainControls();
         mainScreen();
         handleUnhideMode(commandLine);
+        if (gblFirstTimeRun == "true") makeProgramPreferencesAvailable();
         checkFirstTime();
         configureTimers();
+        loadPrefsForm();
         CairoObject* cairo = Cairo();
         if (!cairo) raiseError(kErrObjectNotSet);
         if (!cairo->WidgetForms().IsRunning()) cairo->WidgetForms().EnterMessageLoop(false, true);

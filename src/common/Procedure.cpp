@@ -31,8 +31,10 @@ std::string errorReportText(int number, const std::string& description,
 }
 
 void showErrorReport(int number, const std::string& description, const std::string& procedure,
-                     const Unit& unit) {
-    msgBox(errorReportText(number, description, procedure, unit), MsgButtons::Ok, MsgIcon::None);
+                     const Unit& unit, int line) {
+    std::string text = errorReportText(number, description, procedure, unit);
+    if (line > 0) text += " on line " + std::to_string(line);
+    msgBox(text, MsgButtons::Ok, MsgIcon::None);
 }
 
 void Procedure::reportCurrentException() {
@@ -52,7 +54,7 @@ void Procedure::reportCurrentException() {
         number = kErrInternal;
     }
     if (description.empty()) description = errorDescription(number);
-    showErrorReport(number, description, name_, unit_);
+    showErrorReport(number, description, name_, unit_, line_);
 }
 
 }  // namespace orvo

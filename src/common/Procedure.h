@@ -25,9 +25,10 @@ inline constexpr Unit kModTooltips{UnitKind::Module, "modTooltips"};
 std::string errorReportText(int number, const std::string& description,
                             const std::string& procedure, const Unit& unit);
 
-// Shows the standard error report for an error caught inside a procedure.
+// Shows the standard error report for an error caught inside a procedure; a line
+// number above 0 is added at the end.
 void showErrorReport(int number, const std::string& description, const std::string& procedure,
-                     const Unit& unit);
+                     const Unit& unit, int line = 0);
 
 // The error handling of one procedure. `run` executes the body and, on an error,
 // shows the standard report and leaves the procedure; `step` does the same for one
@@ -53,6 +54,10 @@ class Procedure {
     // Number of errors reported so far by this procedure.
     int errorCount() const { return errors_; }
 
+    // Marks the numbered line the procedure has reached; a report then ends with
+    // " on line " and that number.
+    void line(int number) { line_ = number; }
+
   private:
     template <class Body>
     bool guarded(Body&& body) {
@@ -71,6 +76,7 @@ class Procedure {
     const char* name_;
     Unit unit_;
     int errors_ = 0;
+    int line_ = 0;
 };
 
 }  // namespace orvo

@@ -12,7 +12,7 @@
 #include "menu/helpForm.h"
 #include "menu/menuForm.h"
 #include "platform/Platform.h"
-#include "prefs/PrefsHooks.h"
+#include "prefs/PrefsForm.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/cwAbout.h"

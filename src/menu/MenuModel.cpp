@@ -14,7 +14,9 @@ MenuEntry* find(MenuEntry& parent, const std::string& name) {
     return nullptr;
 }
 
-MenuEntry item(const char* name, const char* caption, bool checkable = false) {
+}  // namespace
+
+MenuEntry menuItem(const char* name, const char* caption, bool checkable) {
     MenuEntry entry;
     entry.name = name;
     entry.caption = caption;
@@ -22,17 +24,21 @@ MenuEntry item(const char* name, const char* caption, bool checkable = false) {
     return entry;
 }
 
-MenuEntry submenu(const char* name, const char* caption, std::vector<MenuEntry> children) {
-    MenuEntry entry = item(name, caption);
+MenuEntry subMenu(const char* name, const char* caption, std::vector<MenuEntry> children) {
+    MenuEntry entry = menuItem(name, caption);
     entry.children = std::move(children);
     return entry;
 }
 
-}  // namespace
+namespace {
 
-MainMenuModel::MainMenuModel() {
-    root_ = item("mnuMainMenu", "mainmenu");
-    root_.children = {
+MenuEntry item(const char* name, const char* caption, bool checkable = false) {
+    return menuItem(name, caption, checkable);
+}
+
+MenuEntry mainMenuEntries() {
+    MenuEntry root = item("mnuMainMenu", "mainmenu");
+    root.children = {
         item("mnuAbout", "About Orvo Cairo widget"),
         item("mnuBlank5", "-"),
         item("mnuProgramPreferences", "Widget Preferences"),
@@ -40,7 +46,7 @@ MainMenuModel::MainMenuModel() {
         item("mnuCoffee", "Donate a coffee with KoFi"),
         item("blank7", ""),
         item("mnuHelpSplash", "Orvo One-Page Help"),
-        submenu("mnuOnline", "Online Help and other options",
+        subMenu("mnuOnline", "Online Help and other options",
                 {item("mnuWidgets", "See the other widgets"),
                  item("mnuLatest", "Download Latest Version from Github"),
                  item("mnuSupport", "Contact Support"),
@@ -58,16 +64,21 @@ MainMenuModel::MainMenuModel() {
         item("mnuHideWidget", "Hide Widget"),
         item("mnuQuit", "Close Widget"),
     };
+    return root;
 }
 
-MenuEntry& MainMenuModel::entry(const std::string& name) {
+}  // namespace
+
+MainMenuModel::MainMenuModel() : MenuModel(mainMenuEntries()) {}
+
+MenuEntry& MenuModel::entry(const std::string& name) {
     MenuEntry* found = name == root_.name ? &root_ : find(root_, name);
     if (!found) raiseError(kErrSubscriptOutOfRange);
     return *found;
 }
 
-const MenuEntry& MainMenuModel::entry(const std::string& name) const {
-    return const_cast<MainMenuModel*>(this)->entry(name);
+const MenuEntry& MenuModel::entry(const std::string& name) const {
+    return const_cast<MenuModel*>(this)->entry(name);
 }
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvo {
@@ -18,11 +19,10 @@ struct MenuEntry {
     bool isBlank() const { return caption.empty(); }
 };
 
-// The widget's right-click menu: its entries in display order, their captions,
-// check marks and visibility.
-class MainMenuModel {
+// A menu: its entries in display order, their captions, check marks and visibility.
+class MenuModel {
   public:
-    MainMenuModel();
+    explicit MenuModel(MenuEntry root) : root_(std::move(root)) {}
 
     const MenuEntry& root() const { return root_; }
     // The entry with this name; raises error 9 when there is none.
@@ -31,6 +31,16 @@ class MainMenuModel {
 
   private:
     MenuEntry root_;
+};
+
+// An entry of a menu under construction.
+MenuEntry menuItem(const char* name, const char* caption, bool checkable = false);
+MenuEntry subMenu(const char* name, const char* caption, std::vector<MenuEntry> children);
+
+// The widget's right-click menu.
+class MainMenuModel : public MenuModel {
+  public:
+    MainMenuModel();
 };
 
 }  // namespace orvo

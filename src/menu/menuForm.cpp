@@ -1,13 +1,11 @@
 #include "menu/menuForm.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "menu/MenuCommands.h"
+#include "menu/PopupMenu.h"
 #include "runtime/DeferredDelete.h"
 
 namespace orvo {
@@ -19,34 +17,11 @@ std::unique_ptr<menuForm>& loadedMenuForm() {
     return form;
 }
 
-void addEntries(QMenu& menu, const MenuEntry& parent) {
-    for (const MenuEntry& entry : parent.children) {
-        if (!entry.visible) continue;
-        if (entry.isSeparator()) {
-            menu.addSeparator();
-        } else if (!entry.children.empty()) {
-            QMenu* submenu = menu.addMenu(QString::fromStdString(entry.caption));
-            addEntries(*submenu, entry);
-        } else {
-            QAction* action = menu.addAction(QString::fromStdString(entry.caption));
-            action->setObjectName(QString::fromStdString(entry.name));
-            // Like the classic menus: a check mark when checked, nothing otherwise.
-            action->setCheckable(entry.checkable && entry.checked);
-            action->setChecked(entry.checked);
-            // A blank line is only a gap in the menu.
-            if (entry.isBlank()) action->setEnabled(false);
-        }
-    }
-}
-
 }  // namespace
 
 void menuForm::PopupMenu() {
-    QMenu popup;
-    addEntries(popup, menu.root());
-    const QAction* chosen = popup.exec(QCursor::pos());
-    if (!chosen) return;
-    const std::string name = chosen->objectName().toStdString();
+    const std::string name = popUpMenu(menu.root());
+    if (name.empty()) return;
     // This form may be unloaded by the command (reload, close); nothing of it is
     // used from here on.
     runMenuCommand(name);

@@ -8,7 +8,7 @@
 #include "common/RuntimeError.h"
 #include "common/Shell.h"
 #include "platform/Platform.h"
-#include "prefs/PrefsHooks.h"
+#include "prefs/PrefsForm.h"
 #include "runtime/Cairo.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"

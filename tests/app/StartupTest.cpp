@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
+#include "prefs/PrefsForm.h"
 #include "runtime/Cairo.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
@@ -21,7 +22,10 @@ using StartupTest = test::AppFixture;
 TEST_F(StartupTest, FirstStartCreatesTheFileAndClearsTheFirstRunFlag) {
     startUp();
     EXPECT_TRUE(std::filesystem::is_directory(home.file(".config/Orvo")));
-    EXPECT_EQ(settingsText(), "[Software\\Orvo]\nfirstTimeRun=false\n");
+    // The preferences window opens by itself and stores its shade and tab.
+    EXPECT_EQ(settingsText(),
+              "[Software\\Orvo]\nskinTheme=dark\nlastSelectedTab=general\nfirstTimeRun=false\n");
+    EXPECT_TRUE(prefsIsVisible());
     EXPECT_TRUE(boxes.messages().empty()) << boxes.texts()[0];
     EXPECT_EQ(visibleFormWindows(), 1);  // the about window stays hidden
     ASSERT_NE(gblPlanetWidget, nullptr);

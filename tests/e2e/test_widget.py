@@ -158,7 +158,9 @@ class WidgetOnTheDesktop(unittest.TestCase):
 
     def test_first_start_creates_the_settings(self):
         with Widget() as widget:
-            self.assertEqual(widget.settings_text(), "[Software\\Orvo]\nfirstTimeRun=false\n")
+            # The preferences window opens by itself and stores its shade and tab.
+            self.assertEqual(widget.settings_text(), "[Software\\Orvo]\nskinTheme=dark\n"
+                             "lastSelectedTab=general\nfirstTimeRun=false\n")
             self.assertPlanetDisk(Screenshot(), 0.25, 0, 0)
 
     def test_unhide_argument_writes_the_request_and_ends(self):

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "support/RecordingDialogs.h"
 #include "support/RecordingMessageBox.h"
+#include "support/RecordingPopupMenu.h"
 #include "support/RecordingShell.h"
 #include "support/RecordingSound.h"
 #include "support/TempDir.h"
@@ -37,6 +39,10 @@ class AppFixture : public testing::Test {
     RecordingMessageBox boxes;
     RecordingShell shell;
     RecordingSound sounds;
+    RecordingFileDialog fileDialogs;
+    RecordingFontDialog fontDialogs;
+    FakeSystemTheme systemTheme;
+    RecordingPopupMenu popupMenus;
 };
 
 }  // namespace orvo::test

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "PlanetRenderer.h"
+#include "TabIcons.h"
 
 namespace {
 
@@ -215,8 +216,8 @@ QImage renderHelp(const QImage& planet) {
     return canvas.image;
 }
 
-bool save(const QImage& image, const QString& path) {
-    if (!image.save(path, "PNG")) {
+bool save(const QImage& image, const QString& path, const char* format = "PNG") {
+    if (!image.save(path, format, format == QByteArrayLiteral("JPG") ? 92 : -1)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -237,8 +238,23 @@ int main(int argc, char** argv) {
     const QImage planet = orvo::artwork::renderPlanet(1140);
     const QImage about = renderAbout(planet);
     const QImage help = renderHelp(planet);
-    return save(planet, folder + "/Orvo.png") && save(about, folder + "/about.png") &&
-                   save(help, folder + "/help.png")
-               ? 0
-               : 1;
+    bool saved = save(planet, folder + "/Orvo.png") && save(about, folder + "/about.png") &&
+                 save(help, folder + "/help.png");
+
+    // The tab pictures of the preferences window: every size number in both shades,
+    // and the pressed pictures at 600. A size number is the picture's size in twips;
+    // the files hold twice as many pixels, for high-resolution screens.
+    for (const char* stem : orvo::artwork::kTabIconStems) {
+        for (const bool dark : {true, false}) {
+            const QString name = folder + "/" + stem + "-icon-" + (dark ? "dark" : "light") + "-";
+            for (const int size : {600, 730, 834, 940, 1010}) {
+                const int pixels = size * 2 / 15;
+                saved = saved && save(orvo::artwork::renderTabIcon(stem, dark, false, pixels),
+                                      name + QString::number(size) + ".jpg", "JPG");
+            }
+            saved = saved && save(orvo::artwork::renderTabIcon(stem, dark, true, 600 * 2 / 15),
+                                  name + "600-clicked.jpg", "JPG");
+        }
+    }
+    return saved ? 0 : 1;
 }

@@ -1,0 +1,340 @@
+// What the preferences window's controls do when changed, and Save.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/Globals.h"
+#include "app/modMain.h"
+#include "common/FilePicker.h"
+#include "common/MessageBox.h"
+#include "common/NumberText.h"
+#include "common/Procedure.h"
+#include "common/RuntimeError.h"
+#include "common/Shell.h"
+#include "menu/MenuCommands.h"
+#include "platform/Platform.h"
+#include "prefs/ControlValues.h"
+#include "prefs/PrefsUnit.h"
+#include "prefs/Tooltips.h"
+#include "prefs/planetPrefs.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsRecord.h"
+#include "widget/cfMain.h"
+#include "widget/cwPlanet.h"
+#include "widget/frmTimer.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr int kShowNormal = 1;
+
+std::string flag(bool ticked) {
+    return ticked ? "1" : "0";
+}
+
+// A Save-only change: it marks the window as changed, nothing more.
+void saveOnly(planetPrefs& form, const char* procedure) {
+    Procedure{procedure, kPrefsUnit}.run([&] { form.button("btnSave").setEnabled(true); });
+}
+
+std::string windowPositionText(bool left) {
+    if (!gblWidgetHost || !gblWidgetHost->planetForm) raiseError(kErrObjectNotSet);
+    const WidgetForm& window = *gblWidgetHost->planetForm;
+    return numberToTrimmedText(left ? window.Left() : window.Top());
+}
+
+// The value of the start-up entry: the quoted path of the program in its folder.
+std::string startupCommand() {
+    return "\"" +
+           platform::resolvePath(platform::programFolder() + "\\" + platform::executableName()) +
+           "\"";
+}
+
+}  // namespace
+
+void planetPrefs::enableSave() {
+    button("btnSave").setEnabled(true);
+}
+
+void planetPrefs::chkGenStartup_Click() {
+    saveOnly(*this, "chkGenStartup_Click");
+}
+void planetPrefs::chkGaugeFunctions_Click() {
+    saveOnly(*this, "chkGaugeFunctions_Click");
+}
+void planetPrefs::chkEnableTooltips_Click() {
+    saveOnly(*this, "chkEnableTooltips_Click");
+}
+void planetPrefs::chkEnableSounds_Click() {
+    saveOnly(*this, "chkEnableSounds_Click");
+}
+void planetPrefs::cmbWidgetLandscape_Click() {
+    saveOnly(*this, "cmbWidgetLandscape_Click");
+}
+void planetPrefs::cmbWidgetPortrait_Click() {
+    saveOnly(*this, "cmbWidgetPortrait_Click");
+}
+void planetPrefs::cmbWindowLevel_Click() {
+    saveOnly(*this, "cmbWindowLevel_Click");
+}
+void planetPrefs::cmbHidingTime_Click() {
+    saveOnly(*this, "cmbHidingTime_Click");
+}
+void planetPrefs::sliOpacity_Click() {
+    saveOnly(*this, "sliOpacity_Click");
+}
+void planetPrefs::positionBox_Change(const char* procedure) {
+    saveOnly(*this, procedure);
+}
+void planetPrefs::textBox_Change(const char* procedure) {
+    saveOnly(*this, procedure);
+}
+
+void planetPrefs::sliGaugeSize_Change() {
+    Procedure{"sliGaugeSize_Change", kPrefsUnit}.run([&] {
+        enableSave();
+        planetWidget().setZoom(slider("sliGaugeSize").value() / 100.0);
+    });
+}
+
+void planetPrefs::cmbScrollWheelDirection_Click() {
+    Procedure{"cmbScrollWheelDirection_Click", kPrefsUnit}.run([&] {
+        enableSave();
+        planetWidget().setZoomDirection(
+            comboBox("cmbScrollWheelDirection").currentText().toStdString());
+    });
+}
+
+void planetPrefs::chkEnableBalloonTooltips_Click() {
+    Procedure{"chkEnableBalloonTooltips_Click", kPrefsUnit}.run([&] {
+        enableSave();
+        gblEnableBalloonTooltips = flag(isTicked(checkBox("chkEnableBalloonTooltips")));
+    });
+}
+
+void planetPrefs::chkShowTaskbar_Click() {
+    Procedure{"chkShowTaskbar_Click", kPrefsUnit}.run([&] {
+        enableSave();
+        gblShowTaskbar = flag(isTicked(checkBox("chkShowTaskbar")));
+    });
+}
+
+void planetPrefs::cmbAspectHidden_Click() {
+    Procedure{"cmbAspectHidden_Click", kPrefsUnit}.run([&] {
+        enableSave();
+        const int selected = comboBox("cmbAspectHidden").currentIndex();
+        planetWidget().setHidden((selected == 1 && gblScreenOrientation == "portrait") ||
+                                 (selected == 2 && gblScreenOrientation == "landscape"));
+    });
+}
+
+void planetPrefs::cmbWidgetPosition_Click() {
+    Procedure proc{"cmbWidgetPosition_Click", kPrefsUnit};
+    proc.step([&] { enableSave(); });
+    proc.step([&] { applyDependentRule("cmbWidgetPosition"); });
+}
+
+void planetPrefs::cmbDebug_Click() {
+    Procedure proc{"cmbDebug_Click", kPrefsUnit};
+    proc.step([&] { enableSave(); });
+    proc.step([&] { applyDependentRule("cmbDebug"); });
+}
+
+void planetPrefs::fillPositionBoxes(bool withPosition) {
+    const bool landscape = gblScreenOrientation == "landscape";
+    Procedure proc{"chkPreventDragging_Click", kPrefsUnit};
+    proc.step([&] {
+        setBoxText(textBox(landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset"),
+                   withPosition ? windowPositionText(true) : "");
+    });
+    proc.step([&] {
+        setBoxText(textBox(landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset"),
+                   withPosition ? windowPositionText(false) : "");
+    });
+}
+
+void planetPrefs::chkPreventDragging_Click() {
+    Procedure proc{"chkPreventDragging_Click", kPrefsUnit};
+    proc.step([&] { enableSave(); });
+    const bool ticked = isTicked(checkBox("chkPreventDragging"));
+    proc.step([&] { planetWidget().setLocked(ticked); });
+    proc.step([&] { gblPreventDragging = flag(ticked); });
+    fillPositionBoxes(ticked);
+}
+
+void planetPrefs::chkIgnoreMouse_Click() {
+    Procedure{"chkIgnoreMouse_Click", kPrefsUnit}.run([&] {
+        gblIgnoreMouse = flag(isTicked(checkBox("chkIgnoreMouse")));
+        enableSave();
+    });
+}
+
+void planetPrefs::sliOpacity_Change() {
+    Procedure{"sliOpacity_Change", kPrefsUnit}.run([&] {
+        enableSave();
+        const int value = slider("sliOpacity").value();
+        gblOpacity = std::to_string(value);
+        // A hidden planet stays hidden: it takes the new opacity when it shows again.
+        cwPlanet& planet = planetWidget();
+        if (planet.Hidden()) return;
+        planet.setOpacity(value / 100.0);
+        planet.Widget().Refresh();
+    });
+}
+
+void planetPrefs::chkWidgetHidden_Click() {
+    Procedure{"chkWidgetHidden_Click", kPrefsUnit}.run([&] {
+        const bool ticked = isTicked(checkBox("chkWidgetHidden"));
+        planetWidget().setHidden(ticked);
+        timerForm().revealWidgetTimer().setEnabled(ticked);
+        gblWidgetHidden = flag(ticked);
+        sPutINISetting(gblSettingsSection, "widgetHidden", gblWidgetHidden, gblSettingsFile);
+        enableSave();
+    });
+}
+
+void planetPrefs::pickFile(const char* procedure, const char* box) {
+    Procedure proc{procedure, kPrefsUnit};
+    std::string chosen;
+    proc.step([&] { selectFileTarget(boxText(textBox(box)), chosen); });
+    if (chosen.empty()) return;
+    proc.step([&] { setBoxText(textBox(box), chosen); });
+    proc.step([&] {
+        if (fFExists(chosen)) return;
+        if (msgBox("The file doesn't currently exist, do you want me to create the chosen file, "
+                   "   -  are you sure?",
+                   MsgButtons::YesNo) != MsgResult::Yes) {
+            return;
+        }
+        if (!platform::createEmptyFile(chosen)) raiseError(kErrPathFileAccess);
+    });
+}
+
+void planetPrefs::btnOpenFile_Click() {
+    pickFile("btnOpenFile_Click", "txtOpenFile");
+}
+
+void planetPrefs::btnDefaultEditor_Click() {
+    pickFile("btnDefaultEditor_Click", "txtDefaultEditor");
+}
+
+void planetPrefs::btnSave_Click() {
+    Procedure{"btnSave_Click", kPrefsUnit}.run([&] {
+        gblEnableTooltips = std::to_string(checkValue(checkBox("chkEnableTooltips")));
+        gblEnableBalloonTooltips = std::to_string(checkValue(checkBox("chkEnableBalloonTooltips")));
+        gblShowTaskbar = std::to_string(checkValue(checkBox("chkShowTaskbar")));
+        gblGaugeSize = std::to_string(slider("sliGaugeSize").value());
+        gblScrollWheelDirection =
+            std::to_string(comboBox("cmbScrollWheelDirection").currentIndex());
+        gblGaugeFunctions = std::to_string(checkValue(checkBox("chkGaugeFunctions")));
+        gblStartup = std::to_string(checkValue(checkBox("chkGenStartup")));
+        gblEnableSounds = std::to_string(checkValue(checkBox("chkEnableSounds")));
+        gblDebug = std::to_string(comboBox("cmbDebug").currentIndex());
+        gblDblClickCommand = boxText(textBox("txtDblClickCommand"));
+        gblOpenFile = boxText(textBox("txtOpenFile"));
+        // While debugging is off the box shows an example, not the stored path.
+        if (textBox("txtDefaultEditor").isEnabled())
+            gblDefaultEditor = boxText(textBox("txtDefaultEditor"));
+        gblAspectHidden = std::to_string(comboBox("cmbAspectHidden").currentIndex());
+        gblWidgetPosition = std::to_string(comboBox("cmbWidgetPosition").currentIndex());
+        gblWidgetLandscape = std::to_string(comboBox("cmbWidgetLandscape").currentIndex());
+        gblWidgetPortrait = std::to_string(comboBox("cmbWidgetPortrait").currentIndex());
+        gblLandscapeHoffset = boxText(textBox("txtLandscapeHoffset"));
+        gblLandscapeYoffset = boxText(textBox("txtLandscapeVoffset"));
+        gblPortraitHoffset = boxText(textBox("txtPortraitHoffset"));
+        gblPortraitYoffset = boxText(textBox("txtPortraitYoffset"));
+        gblPrefsFont = boxText(textBox("txtPrefsFont"));
+        gblPrefsFontSize = boxText(textBox("txtPrefsFontSize"));
+        gblWindowLevel = std::to_string(comboBox("cmbWindowLevel").currentIndex());
+        gblPreventDragging = std::to_string(checkValue(checkBox("chkPreventDragging")));
+        gblOpacity = std::to_string(slider("sliOpacity").value());
+        gblWidgetHidden = std::to_string(checkValue(checkBox("chkWidgetHidden")));
+        gblHidingTime = std::to_string(comboBox("cmbHidingTime").currentIndex());
+        gblIgnoreMouse = std::to_string(checkValue(checkBox("chkIgnoreMouse")));
+
+        savestring(platform::kHkeyCurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                   "planetWidget", gblStartup == "1" ? startupCommand() : std::string{});
+
+        if (fFExists(gblSettingsFile)) {
+            const std::pair<const char*, const std::string*> keys[] = {
+                {"enableTooltips", &gblEnableTooltips},
+                {"enableBalloonTooltips", &gblEnableBalloonTooltips},
+                {"showTaskbar", &gblShowTaskbar},
+                {"gaugeSize", &gblGaugeSize},
+                {"scrollWheelDirection", &gblScrollWheelDirection},
+                {"gaugeFunctions", &gblGaugeFunctions},
+                {"planetSelection", &gblPlanetSelection},
+                {"aspectHidden", &gblAspectHidden},
+                {"widgetPosition", &gblWidgetPosition},
+                {"widgetLandscape", &gblWidgetLandscape},
+                {"widgetPortrait", &gblWidgetPortrait},
+                {"prefsFont", &gblPrefsFont},
+                {"prefsFontSize", &gblPrefsFontSize},
+                {"prefsFontItalics", &gblPrefsFontItalics},
+                {"prefsFontColour", &gblPrefsFontColour},
+                {"windowLevel", &gblWindowLevel},
+                {"preventDragging", &gblPreventDragging},
+                {"opacity", &gblOpacity},
+                {"widgetHidden", &gblWidgetHidden},
+                {"hidingTime", &gblHidingTime},
+                {"ignoreMouse", &gblIgnoreMouse},
+                {"startup", &gblStartup},
+                {"enableSounds", &gblEnableSounds},
+                {"lastSelectedTab", &gblLastSelectedTab},
+                {"debug", &gblDebug},
+                {"dblClickCommand", &gblDblClickCommand},
+                {"openFile", &gblOpenFile},
+                {"defaultEditor", &gblDefaultEditor},
+                {"maximiseFormX", &gblMaximiseFormX},
+                {"maximiseFormY", &gblMaximiseFormY},
+                // The locked positions typed on the Position tab are kept as well.
+                {"landscapeHoffset", &gblLandscapeHoffset},
+                {"landscapeYoffset", &gblLandscapeYoffset},
+                {"portraitHoffset", &gblPortraitHoffset},
+                {"portraitYoffset", &gblPortraitYoffset},
+            };
+            for (const auto& [key, value] : keys)
+                sPutINISetting(gblSettingsSection, key, *value, gblSettingsFile);
+        }
+        setPrefsTooltips();
+        adjustMainControls();
+        activateWindow();
+        button("btnSave").setEnabled(false);
+    });
+}
+
+void planetPrefs::btnHelp_Click() {
+    Procedure{"btnHelp_Click", kPrefsUnit}.run([&] {
+        const std::string folder = platform::programFolder();
+        const std::string file = platform::resolvePath(folder + "\\help\\Help.chm");
+        if (fFExists(file)) {
+            ShellExecute("Open", file, "", folder, kShowNormal);
+        } else {
+            msgBox(
+                "%Err-I-ErrorNumber 11 - The help file - planet Help.html - is missing from the "
+                "help folder.");
+        }
+    });
+}
+
+void planetPrefs::btnAboutDebugInfo_Click() {
+    Procedure{"btnAboutDebugInfo_Click", kPrefsUnit}.run(
+        [] { msgBox("The debug mode is not yet enabled."); });
+}
+
+void planetPrefs::btnDonate_Click() {
+    Procedure{"btnDonate_Click", kPrefsUnit}.run([] { mnuCoffee_ClickEvent(); });
+}
+
+void planetPrefs::btnFacebook_Click() {
+    Procedure{"btnFacebook_Click", kPrefsUnit}.run([] { mnuFacebook_Click(); });
+}
+
+void planetPrefs::btnUpdate_Click() {
+    Procedure{"btnUpdate_Click", kPrefsUnit}.run([] { mnuLatest_Click(); });
+}
+
+}  // namespace orvo

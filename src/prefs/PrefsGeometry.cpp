@@ -1,0 +1,52 @@
+#include "prefs/PrefsGeometry.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/NumberText.h"
+
+namespace orvo {
+
+int twipsToPixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / (twipsPerPixel > 0 ? twipsPerPixel : 15)));
+}
+
+int prefsWindowWidth(int tabStripEdge) {
+    return tabStripEdge + 315;
+}
+
+int scrollbarCoverLeft(int tabStripEdge) {
+    return tabStripEdge - 690;
+}
+
+int buttonRowTop(int pageTop, int pageHeight) {
+    return pageTop + pageHeight + 150;
+}
+
+int tabWindowHeight(double rowBottom, const WindowFrame& frame) {
+    const std::int32_t border = toInt32((frame.width - frame.innerWidth) / 2);
+    const double caption = frame.height - frame.innerHeight - border;
+    return toInt32(rowBottom + caption + border + 200);
+}
+
+PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string& formYPos,
+                                  double screenWidth, double screenHeight, double windowWidth,
+                                  double windowHeight) {
+    return {formXPos.empty() ? screenWidth / 2 - windowWidth / 2 : val(formXPos),
+            formYPos.empty() ? screenHeight / 2 - windowHeight / 2 : val(formYPos)};
+}
+
+PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, double widgetLeft,
+                                   double widgetWidth, double twipsPerPixel, double screenWidth) {
+    PrefsPosition position = stored;
+    if (position.left == 0) {
+        const double rightOfWidget = (widgetLeft + widgetWidth) * twipsPerPixel + 200 + windowWidth;
+        if (rightOfWidget > screenWidth)
+            position.left = widgetLeft * twipsPerPixel - (windowWidth + 200);
+    }
+    if (position.left < 0) position.left = 0;
+    if (position.top < 0) position.top = 0;
+    return position;
+}
+
+}  // namespace orvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace orvo {
+
+// The arithmetic of the preferences window's layout and placement, in twips.
+
+// Pixels for a length in twips at a number of twips per pixel, to the nearest pixel.
+int twipsToPixels(double twips, double twipsPerPixel);
+
+// The window's width from the right edge of the last tab button.
+int prefsWindowWidth(int tabStripEdge);
+// The scroll-bar cover of the About text, left of that edge.
+int scrollbarCoverLeft(int tabStripEdge);
+// The top of the button row under a page.
+int buttonRowTop(int pageTop, int pageHeight);
+
+// A window's outer size and the size of its inside.
+struct WindowFrame {
+    double width;
+    double height;
+    double innerWidth;
+    double innerHeight;
+};
+
+// The window height that fits a page whose button row ends at `rowBottom`: the row,
+// the title bar and bottom border of `frame`, and a margin of 200.
+int tabWindowHeight(double rowBottom, const WindowFrame& frame);
+
+struct PrefsPosition {
+    double left;
+    double top;
+};
+
+// Where the window goes from its stored position; an empty text centres that
+// coordinate on the screen.
+PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string& formYPos,
+                                  double screenWidth, double screenHeight, double windowWidth,
+                                  double windowHeight);
+
+// The stored position adjusted when the window opens: a left of exactly 0 puts the
+// window 200 left of the widget when it does not fit 200 right of it; negative
+// coordinates become 0. The widget's left and width are in pixels.
+PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, double widgetLeft,
+                                   double widgetWidth, double twipsPerPixel, double screenWidth);
+
+}  // namespace orvo

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "menu/MenuModel.h"
+#include "prefs/PrefsControls.h"
+#include "runtime/Timer.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace orvo {
+
+class ImageControl;
+
+// The preferences window: eight pages behind a strip of picture buttons, the values
+// of the settings in memory, the controls that act at once and Save.
+class planetPrefs : public QWidget {
+    Q_OBJECT
+  public:
+    planetPrefs();
+    ~planetPrefs() override;
+
+    // Form-level state, as the load sets it.
+    bool formIsLoaded = false;
+    bool cornerResizingEnabled = false;
+    std::int32_t tabFormHeight = 0;  // twips
+    std::int32_t tabIconResolution = 600;
+
+    PrefsControls& controls() { return *controls_; }
+    MenuModel& prefsMnuPopmenu() { return menu_; }
+    Timer& positionTimer() { return *positionTimer_; }
+    Timer& themeTimer() { return *themeTimer_; }
+
+    // The window in twips: its outer frame, its inside, and its state (0 normal,
+    // 1 minimised, 2 maximised).
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void setLeft(double left);
+    void setTop(double top);
+    void setWidth(double width);
+    void setHeight(double height);
+    int WindowState() const;
+    void setWindowState(int state);
+    // Loaded, in the normal state and on screen.
+    bool IsVisible();
+
+    // Layout, tabs, position and closing.
+    void Form_Load();
+    void Form_Unload();
+    void positionPrefsFramesButtons();
+    void setframeHeights();
+    void showLastTab();
+    void picButtonMouseUpEvent(const TabDesign& tab);
+    void clearBorderStyle();
+    void loadPrefsAboutText();
+    void btnCancel_Click();
+    void tabPicture_MouseDown(const TabDesign& tab);
+    void tabPicture_MouseUp(const TabDesign& tab);
+    void lblGitHub_DblClick();
+    void positionTimer_Timer();
+    // Records the layout for corner resizing.
+    void SaveSizes();
+    // The window's right-click menu at the mouse pointer, and its commands.
+    void showPrefsMenu();
+    void runPrefsMenuCommand(const std::string& name);
+
+    // Values.
+    void populatePrefsComboBoxes();
+    void adjustPrefsControls();
+
+    // Changes and Save.
+    void chkGenStartup_Click();
+    void chkGaugeFunctions_Click();
+    void sliGaugeSize_Change();
+    void cmbScrollWheelDirection_Click();
+    void chkEnableTooltips_Click();
+    void chkEnableBalloonTooltips_Click();
+    void chkShowTaskbar_Click();
+    void chkEnableSounds_Click();
+    void cmbAspectHidden_Click();
+    void cmbWidgetPosition_Click();
+    void cmbWidgetLandscape_Click();
+    void cmbWidgetPortrait_Click();
+    void positionBox_Change(const char* procedure);
+    void chkPreventDragging_Click();
+    void cmbDebug_Click();
+    void textBox_Change(const char* procedure);
+    void cmbWindowLevel_Click();
+    void chkIgnoreMouse_Click();
+    void sliOpacity_Change();
+    void sliOpacity_Click();
+    void chkWidgetHidden_Click();
+    void cmbHidingTime_Click();
+    void btnOpenFile_Click();
+    void btnDefaultEditor_Click();
+    void btnSave_Click();
+    void btnHelp_Click();
+    void btnAboutDebugInfo_Click();
+    void btnDonate_Click();
+    void btnFacebook_Click();
+    void btnUpdate_Click();
+
+    // Shade and tab pictures.
+    void setThemeShade(std::int16_t red, std::int16_t green, std::int16_t blue);
+    void setIconImagesDark();
+    void setIconImagesLight();
+    void setModernThemeColours();
+    void setThemeColour();
+    void adjustPrefsTheme();
+    void themeTimer_Timer();
+    void mnuAuto_Click();
+    void mnuDark_Click();
+    void mnuLight_Click();
+
+    // Fonts.
+    void btnPrefsFont_Click();
+
+    // Typed access to the controls by their names.
+    QCheckBox& checkBox(std::string_view name) const;
+    QComboBox& comboBox(std::string_view name) const;
+    QLineEdit& textBox(std::string_view name) const;
+    QSlider& slider(std::string_view name) const;
+    QPushButton& button(std::string_view name) const;
+    ImageControl& image(std::string_view name) const;
+    QWidget& control(std::string_view name) const { return controls_->control(name); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void connectHandlers();
+    void watchMouse();
+    void enableSave();
+    void setIconImages(bool dark);
+    void applyDependentRule(const char* list);
+    void fillPositionBoxes(bool withPosition);
+    void pickFile(const char* procedure, const char* box);
+    void setClientSize(int width, int height);
+    void releaseTabPress();
+    bool frameMouseEvent(QWidget& control, QEvent& event);
+
+    std::unique_ptr<PrefsControls> controls_;
+    MenuModel menu_;
+    std::unique_ptr<Timer> positionTimer_;
+    std::unique_ptr<Timer> themeTimer_;
+    const TabDesign* pressedTab_ = nullptr;
+};
+
+}  // namespace orvo

@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <filesystem>
+
+#include "app/Globals.h"
+#include "common/TextFiles.h"
+#include "menu/Links.h"
+#include "menu/MenuCommands.h"
+#include "prefs/ImageControl.h"
+#include "prefs/PrefsDesign.h"
+#include "prefs/PrefsForm.h"
+#include "prefs/planetPrefs.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsRecord.h"
+#include "support/AppFixture.h"
+#include "widget/cfMain.h"
+#include "widget/cwPlanet.h"
+#include "widget/frmTimer.h"
+
+namespace orvo {
+namespace {
+
+// The widget started from a settings file, then the preferences window opened as
+// the menu opens it.
+class PrefsWindowTest : public test::AppFixture {
+  protected:
+    void open(const std::string& settings = "") {
+        writeSettings("[Software\\Orvo]\nfirstTimeRun=false\n" + settings);
+        startUp();
+        inEventLoop([] { makeProgramPreferencesAvailable(); });
+        ASSERT_TRUE(prefsIsVisible());
+    }
+    planetPrefs& form() { return prefsForm(); }
+    bool shown(const char* name) { return !form().control(name).isHidden(); }
+    TwipsRect rect(const char* name) { return form().controls().rect(form().control(name)); }
+    std::string setting(const std::string& key) {
+        return fGetINISetting(gblSettingsSection, key, gblSettingsFile);
+    }
+    cwPlanet& planet() { return *gblPlanetWidget; }
+    QPoint centre(QWidget& widget) { return widget.rect().center(); }
+};
+
+TEST_F(PrefsWindowTest, EveryDesignedControlExistsUnderItsName) {
+    open();
+    EXPECT_EQ(form().windowTitle(), "Orvo Preferences");
+    for (const ControlDesign& design : prefsControls()) {
+        QWidget* widget = form().controls().find(design.name);
+        ASSERT_NE(widget, nullptr) << design.name;
+        EXPECT_EQ(widget->objectName().toStdString(), design.name);
+    }
+    EXPECT_EQ(form().comboBox("cmbHidingTime").count(), 6);
+    EXPECT_EQ(form().slider("sliGaugeSize").maximum(), 220);
+}
+
+TEST_F(PrefsWindowTest, LastSelectedTabDecidesThePageAndTheHeight) {
+    struct Case {
+        const char* stored;
+        const char* page;
+        bool designedHeight;
+    };
+    for (const Case& c : {Case{"sounds", "fraSounds", false}, Case{"Sounds", "fraGeneral", true},
+                          Case{"weather", "fraGeneral", true}}) {
+        SCOPED_TRACE(c.stored);
+        writeSettings(std::string("[Software\\Orvo]\nfirstTimeRun=false\nlastSelectedTab=") +
+                      c.stored + "\n");
+        startUp();
+        inEventLoop([] { makeProgramPreferencesAvailable(); });
+        int visiblePages = 0;
+        for (const TabDesign& tab : prefsTabs())
+            visiblePages += shown(tab.pageFrame.data()) ? 1 : 0;
+        EXPECT_EQ(visiblePages, 1);
+        EXPECT_TRUE(shown(c.page));
+        if (c.designedHeight) {
+            EXPECT_EQ(form().controls().get<QFrame>("fraGeneralButton").frameShape(), QFrame::Box);
+            EXPECT_EQ(form().tabFormHeight, 0);
+            EXPECT_EQ(setting("lastSelectedTab"), c.stored);
+        } else {
+            EXPECT_EQ(rect("btnSave").top, 1150 + 1965 + 150);
+            EXPECT_EQ(rect("btnHelp").top, 3265);
+            // The inside ends 200 below the button row, whatever the window's frame.
+            EXPECT_NEAR(form().ScaleHeight(), 3265 + 360 + 200, form().controls().twipsPerPixel());
+        }
+        inEventLoop([] { unloadPrefsForm(); });
+    }
+}
+
+TEST_F(PrefsWindowTest, ATabPressReleasedElsewhereStillSelectsTheTab) {
+    open();
+    ImageControl& picture = form().image("imgSounds");
+    QTest::mousePress(&picture, Qt::LeftButton, {}, centre(picture));
+    EXPECT_TRUE(shown("imgSoundsClicked"));
+    EXPECT_FALSE(shown("imgSounds"));
+    EXPECT_TRUE(shown("fraGeneral"));  // nothing switches before the release
+    QWidget& elsewhere = form().control("fraGeneral");
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton, {}, centre(elsewhere));
+    EXPECT_TRUE(shown("fraSounds"));
+    EXPECT_FALSE(shown("fraGeneral"));
+    EXPECT_TRUE(shown("imgSounds"));
+    EXPECT_FALSE(shown("imgSoundsClicked"));
+    EXPECT_EQ(setting("lastSelectedTab"), "sounds");
+    EXPECT_TRUE(shown("lblAsterix"));
+    EXPECT_FALSE(shown("chkEnableResizing"));
+
+    // The About tab trades the note for the resizing box; a press on a tab's caption
+    // is a press on its picture.
+    QWidget& aboutCaption = form().control(tabByKey("about")->captionLabel);
+    QTest::mouseClick(&aboutCaption, Qt::LeftButton, {}, centre(aboutCaption));
+    EXPECT_TRUE(shown("fraAbout"));
+    EXPECT_FALSE(shown("lblAsterix"));
+    EXPECT_TRUE(shown("chkEnableResizing"));
+    EXPECT_EQ(gblLastSelectedTab, "about");
+}
+
+TEST_F(PrefsWindowTest, StoredValuesShowInTheControls) {
+    open(
+        "hidingTime=5\nwindowLevel=0\ngaugeSize=25\nopacity=70\ndebug=0\n"
+        "defaultEditor=/home/me/project.txt\nenableSounds=1\n");
+    EXPECT_EQ(form().comboBox("cmbHidingTime").currentText(), "I hour");
+    EXPECT_EQ(form().comboBox("cmbWindowLevel").currentText(), "Keep below all other windows");
+    EXPECT_EQ(form().slider("sliGaugeSize").value(), 25);
+    EXPECT_EQ(form().slider("sliOpacity").value(), 70);
+    EXPECT_TRUE(form().checkBox("chkEnableSounds").isChecked());
+    // Debugging off: the stored path shows, in a box that cannot be used.
+    EXPECT_EQ(form().textBox("txtDefaultEditor").text(), "/home/me/project.txt");
+    EXPECT_FALSE(form().textBox("txtDefaultEditor").isEnabled());
+    EXPECT_FALSE(form().button("btnDefaultEditor").isEnabled());
+    // Selecting the stored entries counts as a change.
+    EXPECT_TRUE(form().button("btnSave").isEnabled());
+    EXPECT_TRUE(boxes.messages().empty());
+
+    // Debugging on: the box takes the stored path and can be used.
+    form().comboBox("cmbDebug").setCurrentIndex(1);
+    EXPECT_TRUE(form().textBox("txtDefaultEditor").isEnabled());
+    EXPECT_EQ(form().textBox("txtDefaultEditor").text(), "/home/me/project.txt");
+    form().comboBox("cmbDebug").setCurrentIndex(0);
+    EXPECT_FALSE(form().textBox("txtDefaultEditor").isEnabled());
+    EXPECT_NE(form().textBox("txtDefaultEditor").text(), "/home/me/project.txt");
+
+    form().comboBox("cmbWindowLevel").setCurrentIndex(2);
+    EXPECT_EQ(form().comboBox("cmbWindowLevel").currentText(), "Keep on top of other windows");
+}
+
+TEST_F(PrefsWindowTest, AStoredListPositionOutOfRangeIsReportedWithItsLine) {
+    open("debug=5\n");
+    ASSERT_FALSE(boxes.messages().empty());
+    EXPECT_EQ(boxes.texts()[0],
+              "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form "
+              "planetPrefs on line 5");
+    EXPECT_TRUE(prefsIsVisible());
+}
+
+TEST_F(PrefsWindowTest, LockedPositionFillsTheBoxesOfTheOrientation) {
+    gblMaximiseFormX.clear();
+    open("preventDragging=1\nmaximiseFormX= 512\nmaximiseFormY= 40\n");
+    const bool landscape = gblScreenOrientation == "landscape";
+    QLineEdit& x = form().textBox(landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset");
+    EXPECT_EQ(x.text().toStdString(), std::to_string(int(gblWidgetHost->planetForm->Left())));
+    EXPECT_EQ(x.toolTip(), "Last Sampled Form X Horizontal Position : 512px");
+
+    form().checkBox("chkPreventDragging").setChecked(false);
+    EXPECT_EQ(x.text(), "");
+    EXPECT_FALSE(planet().Locked());
+}
+
+TEST_F(PrefsWindowTest, StarredControlsActAtOnce) {
+    open();
+    QCheckBox& hidden = form().checkBox("chkWidgetHidden");
+    hidden.setChecked(true);
+    EXPECT_TRUE(planet().Hidden());
+    EXPECT_EQ(setting("widgetHidden"), "1");
+    EXPECT_TRUE(timerForm().revealWidgetTimer().Enabled());
+    hidden.setChecked(false);
+    EXPECT_FALSE(planet().Hidden());
+    EXPECT_EQ(setting("widgetHidden"), "0");
+    EXPECT_FALSE(timerForm().revealWidgetTimer().Enabled());
+
+    form().slider("sliOpacity").setValue(55);
+    EXPECT_DOUBLE_EQ(planet().opacity(), 0.55);
+    EXPECT_EQ(gblOpacity, "55");
+    form().slider("sliGaugeSize").setValue(110);
+    EXPECT_DOUBLE_EQ(planet().Zoom(), 1.1);
+    form().slider("sliGaugeSize").setValue(150);  // past the widget's largest zoom
+    EXPECT_DOUBLE_EQ(planet().Zoom(), 1.2);
+
+    // The aspect list hides the planet in the orientation it names.
+    const int hideHere = gblScreenOrientation == "landscape" ? 2 : 1;
+    form().comboBox("cmbAspectHidden").setCurrentIndex(hideHere);
+    EXPECT_TRUE(planet().Hidden());
+    form().comboBox("cmbAspectHidden").setCurrentIndex(3 - hideHere);
+    EXPECT_FALSE(planet().Hidden());
+
+    // Percent positions switch off and disable the locked positions.
+    form().comboBox("cmbWidgetLandscape").setCurrentIndex(1);
+    form().comboBox("cmbWidgetPosition").setCurrentIndex(1);
+    EXPECT_EQ(form().comboBox("cmbWidgetLandscape").currentIndex(), 0);
+    EXPECT_FALSE(form().comboBox("cmbWidgetPortrait").isEnabled());
+    EXPECT_FALSE(form().textBox("txtPortraitYoffset").isEnabled());
+
+    // Closing without Save keeps what acted at once, and saves nothing else.
+    inEventLoop([&] { form().button("btnCancel").click(); });
+    EXPECT_FALSE(prefsFormLoaded());
+    EXPECT_EQ(gblOpacity, "55");
+    EXPECT_DOUBLE_EQ(planet().opacity(), 0.55);
+    EXPECT_EQ(setting("opacity"), "");
+    EXPECT_EQ(setting("gaugeSize"), "");
+}
+
+TEST_F(PrefsWindowTest, SaveWritesEverySettingAndTheStartupEntry) {
+    open("lastSelectedTab=general\n");
+    form().slider("sliGaugeSize").setValue(150);
+    form().checkBox("chkGenStartup").setChecked(true);
+    form().comboBox("cmbHidingTime").setCurrentIndex(-1);
+    form().textBox("txtDblClickCommand").setText("xterm");
+    form().textBox("txtLandscapeHoffset").setText("300");
+    form().button("btnSave").click();
+    EXPECT_FALSE(form().button("btnSave").isEnabled());
+    EXPECT_TRUE(boxes.messages().empty());
+
+    const std::string text = settingsText();
+    const char* keys[] = {"enableTooltips",       "enableBalloonTooltips",
+                          "showTaskbar",          "gaugeSize",
+                          "scrollWheelDirection", "gaugeFunctions",
+                          "planetSelection",      "aspectHidden",
+                          "widgetPosition",       "widgetLandscape",
+                          "widgetPortrait",       "prefsFont",
+                          "prefsFontSize",        "prefsFontItalics",
+                          "prefsFontColour",      "windowLevel",
+                          "preventDragging",      "opacity",
+                          "widgetHidden",         "hidingTime",
+                          "ignoreMouse",          "startup",
+                          "enableSounds",         "debug",
+                          "dblClickCommand",      "openFile",
+                          "defaultEditor",        "maximiseFormX",
+                          "maximiseFormY",        "landscapeHoffset"};
+    std::size_t at = 0;
+    for (const char* key : keys) {
+        const std::size_t found = text.find(std::string("\n") + key + "=");
+        ASSERT_NE(found, std::string::npos) << key;
+        EXPECT_GT(found, at) << key;  // in this order
+        at = found;
+    }
+    EXPECT_EQ(setting("gaugeSize"), "150");
+    EXPECT_EQ(setting("hidingTime"), "-1");  // an empty selection
+    EXPECT_EQ(setting("dblClickCommand"), "xterm");
+    EXPECT_EQ(setting("landscapeHoffset"), "300");
+
+    // The start-up entry starts this program from its folder.
+    const std::string entry = test::readFile(home.file(".config/autostart/planetWidget.desktop"));
+    EXPECT_NE(entry.find("Exec=\"" + program.path() + "/planet\""), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Hidden=false"), std::string::npos);
+    form().checkBox("chkGenStartup").setChecked(false);
+    form().button("btnSave").click();
+    EXPECT_NE(
+        test::readFile(home.file(".config/autostart/planetWidget.desktop")).find("Hidden=true"),
+        std::string::npos);
+}
+
+TEST_F(PrefsWindowTest, PickingAFileThatDoesNotExist) {
+    open();
+    const std::string missing = home.file("notes.txt");
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        fileDialogs.answers.push_back(OpenFileResult{missing, "notes.txt"});
+        boxes.queueAnswer(answer);
+        form().button("btnOpenFile").click();
+        EXPECT_EQ(form().textBox("txtOpenFile").text().toStdString(), missing);
+        EXPECT_EQ(std::filesystem::exists(missing), answer == MsgResult::Yes);
+    }
+    ASSERT_EQ(fileDialogs.requests.size(), 2U);
+}
+
+TEST_F(PrefsWindowTest, OpeningPlacesTheWindowOnce) {
+    open("formXPos=0\nformYPos=-300\n");
+    EXPECT_EQ(form().Top(), 0);
+    // Opening again while it is open leaves it where the user put it.
+    form().move(40, 50);
+    inEventLoop([] { makeProgramPreferencesAvailable(); });
+    EXPECT_EQ(form().pos(), QPoint(40, 50));
+}
+
+TEST_F(PrefsWindowTest, WithoutAStoredPositionTheWindowIsCentred) {
+    open();
+    // Centred on the width known before the window first showed, without its frame.
+    const double frame = form().Width() - form().ScaleWidth();
+    EXPECT_NEAR(form().Left(), (gblScreenWidthTwips - form().ScaleWidth()) / 2,
+                frame / 2 + form().controls().twipsPerPixel());
+    EXPECT_GT(form().Left(), 0);
+}
+
+TEST_F(PrefsWindowTest, RightClickOnThePositionPageOnlyOnItsInnerFrame) {
+    open("lastSelectedTab=position\n");
+    QWidget& outer = form().control("fraPosition");
+    QTest::mouseClick(&outer, Qt::RightButton, {}, QPoint(4, outer.height() - 4));
+    EXPECT_TRUE(popupMenus.shown.empty());
+    QWidget& inner = form().control("fraPositionInner");
+    QTest::mouseClick(&inner, Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_EQ(popupMenus.shown, std::vector<std::string>{"prefsMnuPopmenu"});
+}
+
+TEST_F(PrefsWindowTest, TheSourceCodeLabelAsksFirst) {
+    open();
+    boxes.queueAnswer(MsgResult::No);
+    form().lblGitHub_DblClick();
+    EXPECT_TRUE(shell.requests.empty());
+    boxes.queueAnswer(MsgResult::Yes);
+    form().lblGitHub_DblClick();
+    ASSERT_EQ(shell.requests.size(), 1U);
+    EXPECT_EQ(shell.requests[0].file, kSourceCodePage);
+}
+
+TEST_F(PrefsWindowTest, ShadesColourTheWindowAndAreStored) {
+    open("skinTheme=blue\n");
+    // An unknown name loads the light shade and is written back as it is.
+    EXPECT_EQ(form().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(setting("skinTheme"), "blue");
+
+    form().runPrefsMenuCommand("mnuDark");
+    EXPECT_EQ(form().palette().color(QPalette::Window), QColor(212, 208, 199));
+    EXPECT_TRUE(form().prefsMnuPopmenu().entry("mnuDark").checked);
+    EXPECT_EQ(setting("skinTheme"), "dark");
+    EXPECT_EQ(form().control("fraGeneral").palette().color(QPalette::Window),
+              QColor(212, 208, 199));
+    EXPECT_EQ(form().button("btnSave").palette().color(QPalette::Button), QColor(212, 208, 199));
+
+    // Any red of 212 counts as dark for the check marks.
+    form().setThemeShade(212, 1, 2);
+    EXPECT_TRUE(form().prefsMnuPopmenu().entry("mnuDark").checked);
+    form().setThemeShade(211, 208, 199);
+    EXPECT_TRUE(form().prefsMnuPopmenu().entry("mnuLight").checked);
+}
+
+TEST_F(PrefsWindowTest, AutomaticShadeFollowsTheDesktop) {
+    systemTheme.face = 0xC8D0D4;  // the classic grey, with a visual style active
+    open("skinTheme=light\n");
+    form().setThemeColour();
+    EXPECT_EQ(form().palette().color(QPalette::Window), QColor(212, 208, 199));
+    EXPECT_EQ(form().prefsMnuPopmenu().entry("mnuDark").caption, "Dark Theme Enable");
+    EXPECT_EQ(form().prefsMnuPopmenu().entry("mnuLight").caption, "Light Theme Enabled");
+    EXPECT_TRUE(form().prefsMnuPopmenu().entry("mnuDark").checked);
+
+    // An unchanged desktop: the timer's ticks change nothing and write nothing.
+    const std::string before = settingsText();
+    form().themeTimer_Timer();
+    EXPECT_EQ(settingsText(), before);
+
+    // The classic look: the next tick turns the window dark.
+    form().runPrefsMenuCommand("mnuLight");
+    systemTheme.styled = false;
+    systemTheme.face = 0x00FF00;
+    form().themeTimer_Timer();
+    EXPECT_EQ(form().palette().color(QPalette::Window), QColor(212, 208, 199));
+}
+
+TEST_F(PrefsWindowTest, FontsAreRoundedAndCancelRewritesTheCurrentFont) {
+    open("prefsFont=times new roman\nprefsFontSize=9\nprefsFontItalics=false\n");
+    struct Case {
+        int tenths;
+        const char* stored;
+    };
+    for (const Case& c : {Case{105, "10"}, Case{115, "12"}}) {
+        fontDialogs.answers.push_back({"DejaVu Sans", c.tenths, true});
+        form().button("btnPrefsFont").click();
+        EXPECT_EQ(setting("prefsFontSize"), c.stored);
+        EXPECT_EQ(form().textBox("txtPrefsFontSize").text().toStdString(), c.stored);
+    }
+    ASSERT_FALSE(fontDialogs.fontsAsked.empty());
+    const auto& face = fontDialogs.fontsAsked[0].faceName;
+    EXPECT_STREQ(reinterpret_cast<const char*>(face.data()), "Centurion Light SF");
+    EXPECT_TRUE(form().button("btnSave").font().italic());
+    EXPECT_EQ(form().button("btnSave").font().family(), "DejaVu Sans");
+
+    // Cancel: the same font is written again, with the italic flag spelled out.
+    form().button("btnSave").setEnabled(false);
+    form().button("btnPrefsFont").click();
+    EXPECT_EQ(setting("prefsFont"), "DejaVu Sans");
+    EXPECT_EQ(setting("prefsFontItalics"), "True");
+    EXPECT_TRUE(form().button("btnSave").isEnabled());
+}
+
+TEST_F(PrefsWindowTest, ControlsAreNamedForAssistiveTechnology) {
+    open();
+    for (const char* name : {"chkWidgetHidden", "cmbHidingTime", "sliOpacity", "txtOpenFile",
+                             "btnSave", "imgGeneral"}) {
+        EXPECT_FALSE(form().control(name).accessibleName().isEmpty()) << name;
+    }
+    EXPECT_EQ(form().control("sliOpacity").accessibleName(), "Opacity");
+    auto& label = form().controls().get<QLabel>("lblWindowTab(4)");
+    EXPECT_EQ(label.buddy(), &form().control("sliOpacity"));
+}
+
+TEST_F(PrefsWindowTest, ThePositionIsStoredOnlyWhenOnScreenAndMoved) {
+    open();
+    form().positionTimer_Timer();
+    EXPECT_EQ(setting("formXPos"), std::to_string(int(form().Left())));
+    const std::string before = settingsText();
+    form().positionTimer_Timer();  // not moved: the file is left alone
+    EXPECT_EQ(settingsText(), before);
+    form().move(form().x() + 30, form().y());
+    form().positionTimer_Timer();
+    EXPECT_EQ(setting("formXPos"), std::to_string(int(form().Left())));
+
+    form().showMinimized();
+    form().move(form().x() + 30, form().y());
+    const std::string minimised = settingsText();
+    inEventLoop([] { unloadPrefsForm(); });
+    EXPECT_EQ(settingsText(), minimised);
+}
+
+}  // namespace
+}  // namespace orvo
