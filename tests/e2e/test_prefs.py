@@ -1,0 +1,146 @@
+"""The preferences window of the built widget: opened from the menu and at the first
+start, its tabs, the controls that act at once, Save and the two shades."""
+import os
+import time
+import unittest
+
+import desktop
+from desktop import Screenshot, Widget, close, planet_centre, run, wait_until
+
+SETTINGS = {"firstTimeRun": "false", "maximiseFormX": "1300", "maximiseFormY": "200",
+            "gaugeSize": "50", "opacity": "100"}
+CX, CY, R = planet_centre(1300, 200, 0.5)
+CAPTION = "^Orvo Preferences$"
+TWIPS_PER_PIXEL = 15  # the virtual display has 96 dots per inch
+DARK = (212, 208, 199)
+LIGHT = (240, 240, 240)
+
+
+def prefs_windows():
+    result = run("xdotool", "search", "--onlyvisible", "--name", CAPTION, check=False)
+    return [line for line in result.stdout.split() if line]
+
+
+def client_area(window):
+    """The window's inside on the screen: left, top, width and height in pixels."""
+    out = run("xwininfo", "-id", window).stdout
+    values = {}
+    for line in out.splitlines():
+        if ":" in line:
+            key, value = line.split(":", 1)
+            values[key.strip()] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def open_from_menu():
+    run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
+    time.sleep(0.5)
+    run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
+    windows = wait_until(prefs_windows, timeout=10)
+    if not windows:
+        raise AssertionError("the preferences window did not open")
+    time.sleep(0.5)
+    return windows[0]
+
+
+def click_twips(window, left, top):
+    """Clicks the window's inside at a designed place, given in twips."""
+    x, y, _, _ = client_area(window)
+    run("xdotool", "mousemove", str(x + left // TWIPS_PER_PIXEL), str(y + top // TWIPS_PER_PIXEL),
+        "click", "1")
+
+
+def setting(widget, key):
+    for line in widget.settings_text().splitlines():
+        if line.startswith(key + "="):
+            return line[len(key) + 1:]
+    return None
+
+
+def planet_pixel():
+    return Screenshot().pixel(CX, CY)
+
+
+# Designed places (twips, inside the window) of what the tests click.
+WINDOW_TAB = (6615 + 975 // 2, 450)
+HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
+OPACITY_SLIDER_HANDLE = (240 + 120 + 2400 + 5640 - 90, 1150 + 240 + 2220 + 150)
+
+
+class Preferences(unittest.TestCase):
+    def test_menu_opens_the_window_in_its_shade_and_a_tab_switches_the_page(self):
+        with Widget(SETTINGS) as widget:
+            window = open_from_menu()
+            x, y, width, height = client_area(window)
+            self.assertEqual(width, (8670 + 315) // TWIPS_PER_PIXEL)
+            shot = Screenshot()
+            if os.environ.get("ORVO_PREFS_SCREENSHOT"):
+                shot.save(os.environ["ORVO_PREFS_SCREENSHOT"])
+            self.assertTrue(close(shot.pixel(x + width - 3, y + height - 3), DARK, 2))
+
+            click_twips(window, *WINDOW_TAB)
+            self.assertTrue(wait_until(lambda: setting(widget, "lastSelectedTab") == "window", 5))
+            # The window takes the Window page's height: its button row, then a margin.
+            expected = (1150 + 6300 + 150 + 360 + 200) // TWIPS_PER_PIXEL
+            self.assertTrue(wait_until(lambda: abs(client_area(window)[3] - expected) <= 1, 5),
+                            client_area(window))
+
+    def test_starred_controls_act_on_the_planet_at_once(self):
+        with Widget(dict(SETTINGS, lastSelectedTab="window")) as widget:
+            shown = planet_pixel()
+            window = open_from_menu()
+
+            click_twips(window, *HIDING_BOX)
+            self.assertTrue(wait_until(lambda: Screenshot().is_background(CX, CY), 5))
+            self.assertEqual(setting(widget, "widgetHidden"), "1")
+            click_twips(window, *HIDING_BOX)
+            self.assertTrue(wait_until(lambda: close(planet_pixel(), shown, 4), 5))
+
+            # The opacity slider at its lowest: the planet shows through at once.
+            click_twips(window, *OPACITY_SLIDER_HANDLE)
+            run("xdotool", "key", "Home")
+            faint = wait_until(lambda: not close(planet_pixel(), shown, 10) and planet_pixel(), 5)
+            self.assertTrue(faint)
+            self.assertFalse(Screenshot().is_background(CX, CY))
+            # Nothing is stored until Save, which writes the file.
+            self.assertEqual(setting(widget, "opacity"), "100")
+            run("xdotool", "key", "alt+s")
+            self.assertTrue(wait_until(lambda: setting(widget, "opacity") == "20", 5),
+                            widget.settings_text())
+            self.assertEqual(setting(widget, "gaugeSize"), "50")
+
+    def test_light_shade_from_the_settings(self):
+        with Widget(dict(SETTINGS, skinTheme="light")):
+            window = open_from_menu()
+            x, y, width, height = client_area(window)
+            self.assertTrue(close(Screenshot().pixel(x + width - 3, y + height - 3), LIGHT, 2))
+
+    def test_first_start_opens_the_window_once(self):
+        with Widget() as widget:
+            self.assertTrue(wait_until(prefs_windows, timeout=10))
+            self.assertIn("firstTimeRun=false", widget.settings_text())
+        # The next start finds the settings and keeps the window closed.
+        widget = Widget(SETTINGS)
+        with widget:
+            time.sleep(1.5)
+            self.assertEqual(prefs_windows(), [])
+
+    def test_run_at_startup_writes_an_entry_that_starts_the_widget(self):
+        with Widget(dict(SETTINGS, startup="0")) as widget:
+            window = open_from_menu()
+            click_twips(window, 240 + 120 + 2400 + 100, 1150 + 240 + 180 + 165)  # Auto Start
+            run("xdotool", "key", "alt+s")
+            entry_path = os.path.join(widget.home.name, ".config", "autostart",
+                                      "planetWidget.desktop")
+            self.assertTrue(wait_until(lambda: os.path.exists(entry_path), 5))
+            with open(entry_path) as f:
+                entry = f.read()
+            self.assertIn("Hidden=false", entry)
+            exec_line = next(line for line in entry.splitlines() if line.startswith("Exec="))
+            program = exec_line[len("Exec="):].strip('"')
+            self.assertTrue(os.path.samefile(program, desktop.PLANET), exec_line)
+
+
+if __name__ == "__main__":
+    unittest.main()
