@@ -1,6 +1,8 @@
 """The preferences window of the built widget: opened from the menu and at the first
 start, its tabs, the controls that act at once, Save and the two shades."""
 import os
+import shlex
+import subprocess
 import time
 import unittest
 
@@ -138,8 +140,20 @@ class Preferences(unittest.TestCase):
                 entry = f.read()
             self.assertIn("Hidden=false", entry)
             exec_line = next(line for line in entry.splitlines() if line.startswith("Exec="))
-            program = exec_line[len("Exec="):].strip('"')
-            self.assertTrue(os.path.samefile(program, desktop.PLANET), exec_line)
+            command = shlex.split(exec_line[len("Exec="):])
+            self.assertTrue(os.path.samefile(command[0], desktop.PLANET), exec_line)
+            widget.process.kill()
+            widget.process.wait(timeout=10)
+            self.assertTrue(wait_until(lambda: desktop.visible_windows() == [], timeout=5))
+
+            # What the desktop runs at the next log-in starts the widget again.
+            started = subprocess.Popen(command, env=widget.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            try:
+                self.assertTrue(wait_until(desktop.visible_windows, timeout=10))
+            finally:
+                started.kill()
+                started.wait(timeout=10)
 
 
 if __name__ == "__main__":
