@@ -242,4 +242,10 @@ bool textToBool(std::string_view text) {
     raiseError(kErrTypeMismatch);
 }
 
+int toPixelCoordinate(double value) {
+    constexpr double kLimit = 16'000'000;
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
 }  // namespace orvo

@@ -28,6 +28,11 @@ std::string doubleToTrimmedText(double value);
 std::int16_t toInt16(double value);
 std::int32_t toInt32(double value);
 
+// A window coordinate in pixels: truncated toward zero and held within what the
+// window system can add a window's size to (±16,000,000); NaN gives 0. Any number a
+// settings file can hold becomes a defined position this way.
+int toPixelCoordinate(double value);
+
 // 32-bit arithmetic that raises error 6 instead of wrapping.
 std::int32_t checkedAdd32(std::int32_t a, std::int32_t b);
 std::int32_t checkedSub32(std::int32_t a, std::int32_t b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,16 +19,28 @@ bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path);
 // Creates one folder (not its parents); false when it could not be created.
 bool createDirectory(const std::string& path);
-// Creates an empty file when none exists; false on failure.
+// Nothing at all is at the path, not even a symbolic link.
+bool isMissing(const std::string& path);
+// Creates an empty file when none exists; false on failure, and false when what is
+// at the path is not a regular file. Never blocks (a named pipe is refused).
 bool createEmptyFile(const std::string& path);
-// The whole file as bytes, or nothing when it cannot be read.
+// The largest file readFile reads.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+// The whole file as bytes, or nothing when it cannot be read. Only regular files of at
+// most kMaxFileBytes are read, and opening never blocks.
 std::optional<std::string> readFile(const std::string& path);
 
 // Replaces the file's content so that a reader sees either the old or the new
 // content, never a part: the data goes to a temporary file in the same folder which
 // is flushed and renamed over the old one. A read-only file, a missing folder or a
-// full disk leave the old file as it was and give false.
+// full disk leave the old file as it was and give false, and so does a symbolic link
+// whose target cannot be resolved: the link is never replaced.
 bool replaceFile(const std::string& path, const std::string& content);
+
+// Removes what interrupted replaceFile calls left in the file's folder. Runs under
+// the file's lock, so no write in progress loses its temporary file; does nothing when
+// the lock cannot be had.
+void removeStaleTemporaryFiles(const std::string& path);
 
 // Serialises read-modify-write cycles on a file between processes through a lock
 // file beside it; released when the object goes. Never blocks for long: after a

@@ -8,7 +8,8 @@
 namespace orvo {
 
 int twipsToPixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(std::lround(twips / (twipsPerPixel > 0 ? twipsPerPixel : 15)));
+    const double pixels = twips / (twipsPerPixel > 0 ? twipsPerPixel : 15);
+    return toPixelCoordinate(std::round(pixels));
 }
 
 int prefsWindowWidth(int tabStripEdge) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "common/NumberText.h"
 #include "runtime/FormWindow.h"
 
 namespace orvo {
@@ -104,7 +105,7 @@ void WidgetForm::setShowInTaskbar(bool show) {
 }
 
 void WidgetForm::Move(double left, double top) {
-    if (window_) window_->move(static_cast<int>(left), static_cast<int>(top));
+    if (window_) window_->move(toPixelCoordinate(left), toPixelCoordinate(top));
 }
 
 void WidgetForm::Prepare() {

@@ -22,9 +22,13 @@ void sPutINISetting(const std::string& section, const std::string& key,
     Procedure{"sPutINISetting", kModule1}.run([&] {
         if (file.empty() || key.empty()) return;
         platform::FileLock lock(file);
-        const std::string before = platform::readFile(file).value_or(std::string{});
+        const std::optional<std::string> content = platform::readFile(file);
+        // Only a missing file counts as empty: one that cannot be read is the user's
+        // and is left as it is, like any other refused write.
+        if (!content && !platform::isMissing(file)) return;
+        const std::string before = content.value_or(std::string{});
         const std::string after = ini::writeValue(before, section, key, value);
-        if (after != before || !platform::pathExists(file)) platform::replaceFile(file, after);
+        if (after != before || !content) platform::replaceFile(file, after);
     });
 }
 

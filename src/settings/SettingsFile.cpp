@@ -24,12 +24,19 @@ void getToolSettingsFile() {
         if (!fFExists(gblSettingsFile) && !platform::createEmptyFile(gblSettingsFile)) {
             raiseError(kErrPathFileAccess);
         }
+        platform::removeStaleTemporaryFiles(gblSettingsFile);
     });
 }
 
 void readSettingsFile(const std::string& section, const std::string& file) {
     Procedure{"readSettingsFile", kModMain}.run([&] {
         if (!fFExists(file)) return;
+        if (!platform::readFile(file)) {
+            // The user's file is there but cannot be read: not a first run, and
+            // nothing is written to it.
+            gblFirstTimeRun = "false";
+            raiseError(kErrPathFileAccess);
+        }
         for (const SettingEntry& entry : settingsTable()) {
             switch (entry.atStart) {
                 case AtStart::Read:

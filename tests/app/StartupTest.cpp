@@ -52,6 +52,26 @@ TEST_F(StartupTest, StoredValuesApplyToTheWidget) {
     EXPECT_EQ(gblWidgetHost->planetForm->Top(), 80);
 }
 
+TEST_F(StartupTest, HugeStoredPositionsArePulledBackOntoTheScreen) {
+    struct Case {
+        const char* x;
+        const char* y;
+        bool pastRight;
+        bool pastBottom;
+    };
+    for (const Case& c :
+         {Case{"99999999999", "2147483000", true, true}, Case{"1e308", "-1e308", true, false},
+          Case{"-99999999999", "99999999999", false, true}}) {
+        SCOPED_TRACE(std::string(c.x) + "," + c.y);
+        writeSettings(std::string("[Software\\Orvo]\nfirstTimeRun=false\nmaximiseFormX=") + c.x +
+                      "\nmaximiseFormY=" + c.y + "\n");
+        startUp();
+        EXPECT_TRUE(boxes.messages().empty()) << boxes.texts()[0];
+        EXPECT_EQ(gblWidgetHost->planetForm->Left(), c.pastRight ? gblScreenWidthPixels - 150 : 10);
+        EXPECT_EQ(gblWidgetHost->planetForm->Top(), c.pastBottom ? gblScreenHeightPixels - 150 : 0);
+    }
+}
+
 TEST_F(StartupTest, AdjustMainControlsOnATableOfSettings) {
     startUp();
     struct Case {

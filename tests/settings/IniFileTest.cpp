@@ -6,7 +6,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include "platform/Platform.h"
 #include "settings/IniFile.h"
 #include "support/RecordingMessageBox.h"
 #include "support/TempDir.h"
@@ -88,6 +90,69 @@ TEST(IniFile, ReadOnlyFileIsNotChangedAndNothingIsReported) {
     sPutINISetting(kSection, "gaugeSize", "99", file);
     EXPECT_EQ(test::readFile(file), kOriginal);
     EXPECT_TRUE(boxes.messages().empty());
+}
+
+// Settings paths that are there but cannot be read as a settings file: each is
+// refused at once and left exactly as it was.
+TEST(IniFile, APathThatCannotBeReadIsNeitherReadNorWritten) {
+    test::RecordingMessageBox boxes;
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const std::string huge =
+        "[Software\\Orvo]\ngaugeSize=40\n; " + std::string(platform::kMaxFileBytes, 'x') + "\n";
+    const Case cases[] = {
+        {"tooLarge", [&](const std::string& file) { test::writeFile(file, huge); }},
+        {"fifo", [](const std::string& file) { ::mkfifo(file.c_str(), 0644); }},
+        {"linkToADevice", [](const std::string& file) { ::symlink("/dev/zero", file.c_str()); }},
+        {"linkToAMissingFolder",
+         [&](const std::string& file) {
+             ::symlink(dir.file("gone/settings.ini").c_str(), file.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.file(std::string(c.name) + ".ini");
+        c.make(file);
+        struct stat before {};
+        ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+        ::alarm(20);  // a read or write that blocks fails the test instead of hanging it
+        EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "");
+        sPutINISetting(kSection, "gaugeSize", "99", file);
+        ::alarm(0);
+        struct stat after {};
+        ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
+TEST(IniFile, AnUnreadableFileIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    test::TempDir dir;
+    const std::string file = dir.file("settings.ini");
+    test::writeFile(file, kOriginal);
+    ::chmod(file.c_str(), 0200);
+    sPutINISetting(kSection, "gaugeSize", "99", file);
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(test::readFile(file), kOriginal);
+}
+
+TEST(IniFile, StaleTemporaryFilesAreRemoved) {
+    test::TempDir dir;
+    const std::string file = dir.file("settings.ini");
+    test::writeFile(file, kOriginal);
+    test::writeFile(dir.file(".orvo-write-AbC123"), "[Software\\Orvo]\n");
+    test::writeFile(dir.file("notes.txt"), "mine");
+    platform::removeStaleTemporaryFiles(file);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".orvo-write-AbC123")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("notes.txt")));
+    EXPECT_EQ(test::readFile(file), kOriginal);
 }
 
 TEST(IniFile, WriteIntoAMissingFolderIsSilent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -93,6 +94,39 @@ TEST_F(SettingsFileTest, AnExistingFileIsKept) {
     getToolSettingsFile();
     readSettingsFile(gblSettingsSection, gblSettingsFile);
     EXPECT_EQ(gblGaugeSize, "40");
+}
+
+TEST_F(SettingsFileTest, AFifoInPlaceOfTheFileIsReportedWithoutWaiting) {
+    std::filesystem::create_directories(dir.file(".config/Orvo"));
+    ::mkfifo(dir.file(".config/Orvo/settings.ini").c_str(), 0644);
+    ::alarm(20);  // hanging fails the test
+    getToolSettingsFile();
+    readSettingsFile(gblSettingsSection, gblSettingsFile);
+    ::alarm(0);
+    ASSERT_FALSE(boxes.texts().empty());
+    EXPECT_EQ(
+        boxes.texts()[0],
+        "Error 75 (Path/File access error) in procedure getToolSettingsFile of Module modMain");
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNoFirstRun) {
+    std::filesystem::create_directories(dir.file(".config/Orvo"));
+    const std::string file = dir.file(".config/Orvo/settings.ini");
+    const std::string huge =
+        "[Software\\Orvo]\nfirstTimeRun=false\n; " + std::string(std::size_t{5} << 20, 'x') + "\n";
+    test::writeFile(file, huge);
+    test::writeFile(dir.file(".config/Orvo/.orvo-write-x1Y2z3"), "left by a killed write");
+    getToolSettingsFile();
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".config/Orvo/.orvo-write-x1Y2z3")));
+    readSettingsFile(gblSettingsSection, gblSettingsFile);
+    validateInputs();
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0],
+              "Error 75 (Path/File access error) in procedure readSettingsFile of Module modMain");
+    EXPECT_EQ(gblFirstTimeRun, "false");
+    EXPECT_EQ(gblGaugeSize, "25");
+    sPutINISetting(gblSettingsSection, "firstTimeRun", "false", gblSettingsFile);
+    EXPECT_EQ(std::filesystem::file_size(file), huge.size());
 }
 
 TEST_F(SettingsFileTest, FolderThatCannotBeCreatedGivesTheReportAndTheDefaults) {

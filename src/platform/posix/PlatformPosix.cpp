@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kCsidlAppData = 26;
 constexpr int kCsidlPersonal = 5;
+// The name replaceFile's temporary files start with.
+constexpr char kTemporaryPrefix[] = ".orvo-write-";
 
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -118,16 +121,32 @@ bool createDirectory(const std::string& path) {
     return !path.empty() && (::mkdir(path.c_str(), 0755) == 0 || isDirectory(path));
 }
 
+bool isMissing(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 bool createEmptyFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking: a named pipe without a reader would otherwise wait for ever.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
-    return true;
+    return regular;
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    // Checked on the open file: what the path names may change between a check and
+    // the open. Devices and pipes could give endless data or none.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string content;
     char buffer[65536];
     for (;;) {
@@ -139,6 +158,10 @@ std::optional<std::string> readFile(const std::string& path) {
         }
         if (got == 0) break;
         content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > kMaxFileBytes) {  // grown since it was measured
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return content;
@@ -148,7 +171,11 @@ bool replaceFile(const std::string& path, const std::string& content) {
     // Write through a symbolic link to the file it names, as an in-place write would.
     std::string target = path;
     char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved)) target = resolved;
+    if (::realpath(path.c_str(), resolved)) {
+        target = resolved;
+    } else if (struct stat link{}; ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        return false;  // a link to nowhere stays a link: the user's real file is elsewhere
+    }
 
     mode_t mode = 0644;
     struct stat info {};
@@ -157,7 +184,7 @@ bool replaceFile(const std::string& path, const std::string& content) {
         mode = info.st_mode & 07777;
     }
 
-    std::string temporary = parentFolder(target) + "/.orvo-write-XXXXXX";
+    std::string temporary = parentFolder(target) + "/" + kTemporaryPrefix + "XXXXXX";
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -177,6 +204,25 @@ bool replaceFile(const std::string& path, const std::string& content) {
         ::close(dir);
     }
     return true;
+}
+
+void removeStaleTemporaryFiles(const std::string& path) {
+    FileLock lock(path);
+    if (!lock.locked()) return;
+    char resolved[PATH_MAX];
+    const std::string folder = parentFolder(::realpath(path.c_str(), resolved) ? resolved : path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.rfind(kTemporaryPrefix, 0) != 0) continue;
+        struct stat info {};
+        const std::string file = folder + "/" + name;
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) stale.push_back(file);
+    }
+    ::closedir(dir);
+    for (const std::string& file : stale) ::unlink(file.c_str());
 }
 
 FileLock::FileLock(const std::string& path) {
