@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,18 @@ bool isMissing(const std::string& path);
 // Creates an empty file when none exists; false on failure, and false when what is
 // at the path is not a regular file. Never blocks (a named pipe is refused).
 bool createEmptyFile(const std::string& path);
+// What tells one version of a file from another: a file replaced or written to
+// has another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file, or nothing when there is none.
+std::optional<FileStamp> fileStamp(const std::string& path);
 // The largest file readFile reads.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 // The whole file as bytes, or nothing when it cannot be read. Only regular files of at
@@ -44,7 +57,8 @@ void removeStaleTemporaryFiles(const std::string& path);
 
 // Serialises read-modify-write cycles on a file between processes through a lock
 // file beside it; released when the object goes. Never blocks for long: after a
-// short wait the holder carries on without the lock.
+// second, or at once when the holder is a stopped process, the caller carries on
+// without the lock, and until the lock is had again no lock waits at all.
 class FileLock {
   public:
     explicit FileLock(const std::string& path);
@@ -86,6 +100,11 @@ std::string environmentVariable(const std::string& name);
 // has no way to open it.
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand);
+
+// What to put in place of a token in a command line for the system shell so that the
+// shell takes `value` literally, as part of the word the token stands in. `before` is
+// the command line up to the token: it tells whether the token stands inside quotes.
+std::string shellLiteral(const std::string& before, const std::string& value);
 
 // --- sound ------------------------------------------------------------------------
 

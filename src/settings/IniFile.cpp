@@ -2,17 +2,48 @@
 
 #include "common/Procedure.h"
 #include "platform/Platform.h"
+#include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 
 namespace orvo {
+
+namespace {
+
+// The last file read, kept while its stamp stays the same: a run of reads (the
+// start-up reads every key) reads and splits the file once.
+struct ReadCache {
+    std::string path;
+    std::optional<platform::FileStamp> stamp;  // none: read again next time
+    std::optional<ini::Index> index;
+};
+
+ReadCache& readCache() {
+    static ReadCache cache;
+    return cache;
+}
+
+const ini::Index* indexOf(const std::string& file) {
+    ReadCache& cache = readCache();
+    const std::optional<platform::FileStamp> stamp = platform::fileStamp(file);
+    if (!stamp) return nullptr;
+    if (cache.index && cache.path == file && cache.stamp == stamp) return &*cache.index;
+    cache.index.reset();
+    const std::optional<std::string> content = platform::readFile(file);
+    if (!content) return nullptr;
+    cache.path = file;
+    // A file that changed while it was read is read again next time.
+    cache.stamp = platform::fileStamp(file) == stamp ? stamp : std::nullopt;
+    cache.index.emplace(ini::decodeFile(*content).text);
+    return &*cache.index;
+}
+
+}  // namespace
 
 std::string fGetINISetting(const std::string& section, const std::string& key,
                            const std::string& file) {
     std::string value;
     Procedure{"fGetINISetting", kModule1}.run([&] {
-        if (const auto content = platform::readFile(file)) {
-            value = ini::readValue(*content, section, key);
-        }
+        if (const ini::Index* index = indexOf(file)) value = index->find(section, key);
     });
     return value;
 }
@@ -26,9 +57,10 @@ void sPutINISetting(const std::string& section, const std::string& key,
         // Only a missing file counts as empty: one that cannot be read is the user's
         // and is left as it is, like any other refused write.
         if (!content && !platform::isMissing(file)) return;
-        const std::string before = content.value_or(std::string{});
-        const std::string after = ini::writeValue(before, section, key, value);
-        if (after != before || !content) platform::replaceFile(file, after);
+        const ini::DecodedText before = ini::decodeFile(content.value_or(std::string{}));
+        const std::string after = ini::writeValue(before.text, section, key, value);
+        if (after != before.text || !content)
+            platform::replaceFile(file, ini::encodeFile(after, before.encoding));
     });
 }
 

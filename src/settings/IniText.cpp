@@ -118,11 +118,18 @@ Location locate(std::string_view content, const std::vector<Line>& lines, std::s
     return where;
 }
 
+// The line ending the text uses first; a bare CR only when no line of the text ends
+// in a line feed (a stray CR inside a line is no line ending of the file).
 std::string_view detectNewline(std::string_view content, const std::vector<Line>& lines,
                                std::string_view fallback) {
+    const bool hasLineFeed = content.find('\n') != std::string_view::npos;
     for (const Line& line : lines) {
         if (line.eolLength == 2) return "\r\n";
-        if (line.eolLength == 1) return content[line.begin + line.length] == '\r' ? "\r" : "\n";
+        if (line.eolLength == 1) {
+            const bool bareCr = content[line.begin + line.length] == '\r';
+            if (!bareCr) return "\n";
+            if (!hasLineFeed) return "\r";
+        }
     }
     return fallback;
 }
@@ -137,17 +144,57 @@ std::string singleLineValue(std::string_view value) {
     return result;
 }
 
-std::string readValue(std::string_view content, std::string_view section, std::string_view key) {
-    const std::vector<Line> lines = splitLines(content);
-    const Location where = locate(content, lines, section, key);
-    if (!where.keyLine) return {};
-    std::string_view value =
-        parse(lineText(content, lines[*where.keyLine]), *where.keyLine == 0).value;
+namespace {
+
+// A key's text as a read gives it: one pair of matching quotes removed, then cut.
+std::string readableValue(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     return std::string(value.substr(0, kMaxValueLength));
+}
+
+std::string indexKey(std::string_view section, std::string_view key) {
+    std::string joined;
+    joined.reserve(section.size() + key.size() + 1);
+    for (char c : section) joined += lower(c);
+    joined += '\n';
+    for (char c : key) joined += lower(c);
+    return joined;
+}
+
+}  // namespace
+
+std::string readValue(std::string_view content, std::string_view section, std::string_view key) {
+    const std::vector<Line> lines = splitLines(content);
+    const Location where = locate(content, lines, section, key);
+    if (!where.keyLine) return {};
+    return readableValue(
+        parse(lineText(content, lines[*where.keyLine]), *where.keyLine == 0).value);
+}
+
+Index::Index(std::string_view content) {
+    const std::vector<Line> lines = splitLines(content);
+    std::unordered_map<std::string, bool> sectionsSeen;
+    std::optional<std::string> section;  // the current section, unless a later duplicate
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine parsed = parse(lineText(content, lines[i]), i == 0);
+        if (parsed.kind == Kind::Section) {
+            // Only the first of duplicate sections is read.
+            const std::string name = indexKey(parsed.name, "");
+            section = sectionsSeen.emplace(name, true).second ? std::optional(name) : std::nullopt;
+        } else if (parsed.kind == Kind::Key && section) {
+            // emplace keeps the first of duplicate keys.
+            values_.emplace(*section + indexKey("", parsed.name).substr(1),
+                            readableValue(parsed.value));
+        }
+    }
+}
+
+std::string Index::find(std::string_view section, std::string_view key) const {
+    const auto found = values_.find(indexKey(section, key));
+    return found == values_.end() ? std::string{} : found->second;
 }
 
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace orvo::ini {
 
@@ -16,6 +17,17 @@ inline constexpr std::size_t kMaxValueLength = 499;
 
 // The value of the key, or "" when the section or key is missing.
 std::string readValue(std::string_view content, std::string_view section, std::string_view key);
+
+// Every value of a text, found by section and key as readValue finds it, for many
+// reads of one text without going through the text each time.
+class Index {
+  public:
+    explicit Index(std::string_view content);
+    std::string find(std::string_view section, std::string_view key) const;
+
+  private:
+    std::unordered_map<std::string, std::string> values_;  // "section\nkey", lower case
+};
 
 // The text with one key changed: a value replaces that key's line (or adds a line
 // at the end of the section, or a new section at the end of the text); no value

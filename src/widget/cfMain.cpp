@@ -24,10 +24,13 @@ constexpr int kKeyShift = 16;
 constexpr int kKeyF5 = 116;
 constexpr int kShowNormal = 1;
 
-void replaceAll(std::string& text, const std::string& token, const std::string& value) {
-    for (std::size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + value.size())) {
-        text.replace(at, token.size(), value);
+// Every token becomes the value as the shell must see it at that place of the text.
+void replaceAll(std::string& text, const std::string& token, const std::string& value,
+                const ShellLiteral& literal) {
+    for (std::size_t at = text.find(token); at != std::string::npos;) {
+        const std::string replacement = literal(text.substr(0, at), value);
+        text.replace(at, token.size(), replacement);
+        at = text.find(token, at + replacement.size());
     }
 }
 
@@ -44,10 +47,10 @@ cfMain::cfMain() = default;
 cfMain::~cfMain() = default;
 
 std::string expandDblClickCommand(const std::string& command, const std::string& userProfile,
-                                  const std::string& systemRoot) {
+                                  const std::string& systemRoot, const ShellLiteral& literal) {
     std::string expanded = command;
-    replaceAll(expanded, "%userprofile%", userProfile);
-    replaceAll(expanded, "%systemroot%", systemRoot);
+    replaceAll(expanded, "%userprofile%", userProfile, literal);
+    replaceAll(expanded, "%systemroot%", systemRoot, literal);
     return expanded;
 }
 
@@ -96,8 +99,11 @@ void cfMain::planetForm_DblClick() {
     if (empty) return;
     std::string command;
     proc.step([&] {
+        // The folders are quoted for the shell: a space or a shell character in a
+        // folder name stays part of the name.
         command = expandDblClickCommand(gblDblClickCommand, userProfileFolder(),
-                                        platform::environmentVariable("SYSTEMROOT"));
+                                        platform::environmentVariable("SYSTEMROOT"),
+                                        platform::shellLiteral);
     });
     if (gblShiftPressed) {
         gblShiftPressed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,10 +39,15 @@ class cfMain : public FormEvents {
     float anchorY_ = 0;
 };
 
+// Gives a value as the shell must see it where a token stands (see
+// platform::shellLiteral): the text before the token, then the value.
+using ShellLiteral = std::function<std::string(const std::string&, const std::string&)>;
+
 // The double-click command with "%userprofile%" and "%systemroot%" replaced by the
-// values of USERPROFILE and SYSTEMROOT (case-sensitive; nothing else is expanded).
+// values of USERPROFILE and SYSTEMROOT (case-sensitive; nothing else is expanded),
+// each put in as `literal` gives it.
 std::string expandDblClickCommand(const std::string& command, const std::string& userProfile,
-                                  const std::string& systemRoot);
+                                  const std::string& systemRoot, const ShellLiteral& literal);
 
 // Records modifier keys for the next double-click and reloads on F5.
 void getkeypress(int KeyCode, int Shift);

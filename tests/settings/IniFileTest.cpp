@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -153,6 +155,91 @@ TEST(IniFile, StaleTemporaryFilesAreRemoved) {
     EXPECT_FALSE(std::filesystem::exists(dir.file(".orvo-write-AbC123")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("notes.txt")));
     EXPECT_EQ(test::readFile(file), kOriginal);
+}
+
+// A file as Windows Notepad saves it in "Unicode": UTF-16 with a byte-order mark.
+std::string utf16(std::string_view ascii, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : ascii) {
+        out += littleEndian ? c : '\0';
+        out += littleEndian ? '\0' : c;
+    }
+    return out;
+}
+
+TEST(IniFile, Utf16FilesAreReadAndWrittenInUtf16) {
+    test::TempDir dir;
+    for (bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+        const std::string file = dir.file("settings.ini");
+        test::writeFile(file,
+                        utf16("[Software\\Orvo]\r\ngaugeSize=40\r\nopacity=80\r\n", littleEndian));
+        EXPECT_EQ(fGetINISetting(kSection, "opacity", file), "80");
+        sPutINISetting(kSection, "gaugeSize", "60", file);
+        sPutINISetting(kSection, "firstTimeRun", "false", file);
+        EXPECT_EQ(test::readFile(file),
+                  utf16("[Software\\Orvo]\r\ngaugeSize=60\r\nopacity=80\r\nfirstTimeRun=false\r\n",
+                        littleEndian));
+    }
+    // Text beyond ASCII reads as UTF-8 and goes back as the same UTF-16.
+    const std::string file = dir.file("accents.ini");
+    test::writeFile(
+        file, utf16("[Software\\Orvo]\r\nopenFile=caf", true) + std::string("\xE9\0\r\0\n\0", 6));
+    EXPECT_EQ(fGetINISetting(kSection, "openFile", file), "caf\xC3\xA9");
+    sPutINISetting(kSection, "dblClickCommand", "\xF0\x9F\x8C\x8D", file);  // a globe
+    EXPECT_EQ(fGetINISetting(kSection, "dblClickCommand", file), "\xF0\x9F\x8C\x8D");
+    EXPECT_NE(test::readFile(file).find(std::string("\x3C\xD8\x0D\xDF", 4)), std::string::npos);
+}
+
+TEST(IniFile, ReadsSeeEveryChangeOfTheFile) {
+    test::TempDir dir;
+    const std::string file = dir.file("settings.ini");
+    test::writeFile(file, "[Software\\Orvo]\ngaugeSize=40\n");
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "40");
+    // Rewritten in place, same size, as an editor may do it.
+    test::writeFile(file, "[Software\\Orvo]\ngaugeSize=41\n");
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "41");
+    sPutINISetting(kSection, "gaugeSize", "42", file);
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "42");
+    const std::string other = dir.file("other.ini");
+    test::writeFile(other, "[Software\\Orvo]\ngaugeSize=7\n");
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", other), "7");
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "42");
+    std::filesystem::remove(file);
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "");
+}
+
+TEST(IniFile, ALockHeldByAStoppedCopyDoesNotHoldUpEveryWrite) {
+    test::TempDir dir;
+    const std::string file = dir.file("settings.ini");
+    test::writeFile(file, kOriginal);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const platform::FileLock lock(file);
+        (void)!::write(ready[1], "x", 1);
+        ::raise(SIGSTOP);  // a copy of the program stopped while it holds the lock
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    while (!std::filesystem::exists("/proc/" + std::to_string(holder)) ||
+           test::readFile("/proc/" + std::to_string(holder) + "/stat").find(") T") ==
+               std::string::npos) {
+        ::usleep(1000);
+    }
+    ::alarm(10);  // ten writes that each wait for the lock fail the test
+    for (int i = 0; i < 10; ++i) sPutINISetting(kSection, "opacity", std::to_string(i), file);
+    ::alarm(0);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(fGetINISetting(kSection, "opacity", file), "9");
+    sPutINISetting(kSection, "opacity", "10", file);  // the lock is free again
+    EXPECT_EQ(fGetINISetting(kSection, "opacity", file), "10");
+    EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "40");
 }
 
 TEST(IniFile, WriteIntoAMissingFolderIsSilent) {

@@ -24,6 +24,8 @@ class IniReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, Reads) {
     EXPECT_EQ(readValue(GetParam().content, kSection, GetParam().key), GetParam().expected);
+    // The index of the whole text finds the same.
+    EXPECT_EQ(Index(GetParam().content).find(kSection, GetParam().key), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Software\\Orvo]\r\na=5\r\n[Other]\r\nb=2\r\n"},
         WriteCase{"crlfForNewLines", "[Software\\Orvo]\r\na=1\r\n", "c", "3",
                   "[Software\\Orvo]\r\na=1\r\nc=3\r\n"},
+        WriteCase{"bareCrKeptWhereTheFileUsesIt", "[Software\\Orvo]\ra=1\r", "c", "3",
+                  "[Software\\Orvo]\ra=1\rc=3\r"},
+        WriteCase{"strayCrIsNoLineEnding", "[Software\\Orvo]\rx\na=1\n", "c", "3",
+                  "[Software\\Orvo]\rx\na=1\nc=3\n"},
         WriteCase{"nullRemovesTheLine", "[Software\\Orvo]\na=1\nunhide=true\nb=2\n", "unhide",
                   std::nullopt, "[Software\\Orvo]\na=1\nb=2\n"},
         WriteCase{"nullForMissingKeyChangesNothing", "[Software\\Orvo]\na=1\n", "unhide",

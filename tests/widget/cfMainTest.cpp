@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
 
 #include "app/Globals.h"
 #include "platform/Platform.h"
@@ -14,13 +17,47 @@ namespace orvo {
 namespace {
 
 TEST(DblClickExpansion, ReplacesOnlyTheExactTokens) {
-    EXPECT_EQ(expandDblClickCommand("%userprofile%/a %userprofile%/b", "/home/u", ""),
+    const ShellLiteral asItIs = [](const std::string&, const std::string& value) { return value; };
+    EXPECT_EQ(expandDblClickCommand("%userprofile%/a %userprofile%/b", "/home/u", "", asItIs),
               "/home/u/a /home/u/b");
-    EXPECT_EQ(expandDblClickCommand("%USERPROFILE%/a", "/home/u", ""), "%USERPROFILE%/a");
-    EXPECT_EQ(expandDblClickCommand("%systemroot%\\x %userprofile%", "H", "C:\\W"), "C:\\W\\x H");
-    EXPECT_EQ(expandDblClickCommand("%systemroot%x", "H", ""), "x");
+    EXPECT_EQ(expandDblClickCommand("%USERPROFILE%/a", "/home/u", "", asItIs), "%USERPROFILE%/a");
+    EXPECT_EQ(expandDblClickCommand("%systemroot%\\x %userprofile%", "H", "C:\\W", asItIs),
+              "C:\\W\\x H");
+    EXPECT_EQ(expandDblClickCommand("%systemroot%x", "H", "", asItIs), "x");
     // The system root is expanded after the profile, in what the profile brought too.
-    EXPECT_EQ(expandDblClickCommand("%userprofile%", "%systemroot%", "S"), "S");
+    EXPECT_EQ(expandDblClickCommand("%userprofile%", "%systemroot%", "S", asItIs), "S");
+}
+
+// The expanded command, run by the shell, sees each folder exactly as it is, whatever
+// it holds and wherever the token stands.
+TEST(DblClickExpansion, TheShellTakesTheFoldersLiterally) {
+    const std::string hostile[] = {"/home/my user",      "/home/x;touch pwned",
+                                   "/home/$(id)`id`",    "/home/it's \"quoted\"",
+                                   "/home/back\\slash*", ""};
+    const char* commands[] = {"printf %s %userprofile%/a", "printf %s \"%userprofile%/a\"",
+                              "printf %s '%userprofile%/a'", "printf %s x%userprofile%\"y\""};
+    const char* expected[] = {"%s/a", "%s/a", "%s/a", "x%sy"};
+    for (const std::string& profile : hostile) {
+        for (std::size_t i = 0; i < std::size(commands); ++i) {
+            SCOPED_TRACE(profile + " in " + commands[i]);
+            const std::string command =
+                expandDblClickCommand(commands[i], profile, "", platform::shellLiteral);
+            FILE* pipe = ::popen(command.c_str(), "r");
+            ASSERT_NE(pipe, nullptr);
+            std::string out;
+            char buffer[256];
+            while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+                out.append(buffer, got);
+            ::pclose(pipe);
+            std::string want = expected[i];
+            want.replace(want.find("%s"), 2, profile);
+            EXPECT_EQ(out, want);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+    // A profile holding the other token: the system root comes in quoted as well.
+    EXPECT_EQ(expandDblClickCommand("%userprofile%", "%systemroot%", "a b", platform::shellLiteral),
+              "'a b'");
 }
 
 class HostTest : public test::AppFixture {
@@ -48,7 +85,7 @@ TEST_F(HostTest, DoubleClickRunsTheExpandedCommandOrAfterAModifierOpensTheFile) 
     ::unsetenv("USERPROFILE");
     ASSERT_EQ(shell.requests.size(), 3u);
     EXPECT_EQ(shell.requests[0].operation, "runas");
-    EXPECT_EQ(shell.requests[0].file, "ls /home/someone");
+    EXPECT_EQ(shell.requests[0].file, "ls '/home/someone'");
     EXPECT_EQ(shell.requests[0].directory, platform::programFolder());
     EXPECT_EQ(shell.requests[1].operation, "Open");
     EXPECT_EQ(shell.requests[1].file, "/tmp/notes.txt");
@@ -74,7 +111,7 @@ TEST_F(HostTest, UserProfileFallsBackToHome) {
     gblDblClickCommand = "cd %userprofile%";
     host->planetForm_DblClick();
     ASSERT_EQ(shell.requests.size(), 1u);
-    EXPECT_EQ(shell.requests[0].file, "cd " + home.path());
+    EXPECT_EQ(shell.requests[0].file, "cd '" + home.path() + "'");
 }
 
 TEST_F(HostTest, BlankCommandDoesNothingAndKeepsTheShiftFlag) {

@@ -126,6 +126,17 @@ bool isMissing(const std::string& path) {
     return !path.empty() && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    constexpr std::int64_t kNs = 1'000'000'000;
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev),
+                     static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::int64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNs + info.st_mtim.tv_nsec,
+                     static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNs + info.st_ctim.tv_nsec};
+}
+
 bool createEmptyFile(const std::string& path) {
     // Non-blocking: a named pipe without a reader would otherwise wait for ever.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
@@ -225,20 +236,55 @@ void removeStaleTemporaryFiles(const std::string& path) {
     for (const std::string& file : stale) ::unlink(file.c_str());
 }
 
+namespace {
+
+// When a lock was last given up on: a copy of the program that holds the lock and
+// does not let go costs one wait, not one per write. Until the lock is had again (or
+// a few seconds pass) a lock is tried once, without waiting.
+std::chrono::steady_clock::time_point lockGivenUpAt{};
+
+// The holder of a lock writes its process number into the lock file; a holder that
+// is stopped (or gone) will not let go soon, so nobody waits for it.
+bool holderIsStopped(int fd) {
+    char text[32] = {};
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    if (got <= 0) return false;
+    const long pid = std::strtol(text, nullptr, 10);
+    if (pid <= 0) return false;
+    const auto stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return false;
+    const auto close = stat->rfind(')');
+    if (close == std::string::npos || close + 2 >= stat->size()) return false;
+    const char state = (*stat)[close + 2];
+    return state == 'T' || state == 't' || state == 'Z' || state == 'X';
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::string& path) {
+    using namespace std::chrono;
+    constexpr auto kWait = seconds(1);
+    constexpr auto kNoWaitAfterGivingUp = seconds(5);
     const std::string lockPath = path + ".lock";
     fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) return;
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(3);
+    const auto now = steady_clock::now();
+    const bool gaveUpLately =
+        lockGivenUpAt != steady_clock::time_point{} && now - lockGivenUpAt < kNoWaitAfterGivingUp;
+    const auto deadline = now + (gaveUpLately ? milliseconds(0) : kWait);
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() > deadline) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() >= deadline ||
+            holderIsStopped(fd_)) {
+            lockGivenUpAt = steady_clock::now();
             ::close(fd_);
             fd_ = -1;
             return;
         }
         std::this_thread::sleep_for(milliseconds(2));
     }
+    lockGivenUpAt = {};  // the lock moves again: the next one waits as usual
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd_, 0) == 0) (void)!::pwrite(fd_, pid.data(), pid.size(), 0);
 }
 
 FileLock::~FileLock() {
@@ -448,6 +494,38 @@ int shellExecute(const std::string& operation, const std::string& file,
         if (!pathExists(target)) return kFileNotFound;
     }
     return spawnDetached({"xdg-open", target}, folder) ? kHandedOver : kNoAssociation;
+}
+
+std::string shellLiteral(const std::string& before, const std::string& value) {
+    // Where the POSIX shell stands at the token: outside quotes, or inside single or
+    // double quotes (a backslash outside single quotes takes the next character).
+    enum class Quote { None, Single, Double } quote = Quote::None;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const char c = before[i];
+        if (quote == Quote::Single) {
+            if (c == '\'') quote = Quote::None;
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            quote = quote == Quote::Double ? Quote::None : Quote::Double;
+        } else if (c == '\'' && quote == Quote::None) {
+            quote = Quote::Single;
+        }
+    }
+    std::string literal;
+    switch (quote) {
+        case Quote::Double:
+            for (char c : value) {
+                if (c == '$' || c == '`' || c == '"' || c == '\\') literal += '\\';
+                literal += c;
+            }
+            return literal;
+        case Quote::Single:
+        case Quote::None:
+            for (char c : value) literal += c == '\'' ? std::string("'\\''") : std::string(1, c);
+            return quote == Quote::None ? "'" + literal + "'" : literal;
+    }
+    return literal;
 }
 
 void writeRegistryString(long rootKey, const std::string& subKey, const std::string& valueName,
