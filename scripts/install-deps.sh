@@ -7,6 +7,8 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev
+    # the fuzz targets: clang with libFuzzer and the sanitizer run-times
+    clang libclang-rt-14-dev
     # event sounds
     libcanberra-dev
     # chmcmd, which compiles the help file

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole test
-# suite. Tests that need a display start their own virtual one.
+# suite; then runs it again on a build with AddressSanitizer and UndefinedBehavior-
+# Sanitizer, and each fuzz target for a short while. Tests that need a display start
+# their own virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_TESTS=ON
-cd build
-ctest --output-on-failure -j"$(nproc)"
+(cd build && ctest --output-on-failure -j"$(nproc)")
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_SANITIZE=ON \
+      -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_TESTS=ON -DORVO_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)"
+(cd build-asan && ctest --output-on-failure -j"$(nproc)")
+
+scripts/fuzz.sh 30

@@ -12,6 +12,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
+#include "widget/Opacity.h"
 #include "widget/ScreenPlacement.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
@@ -119,7 +120,7 @@ void adjustMainControls() {
         planet.setZoom(val(gblGaugeSize) / 100);
         planet.setZoomDirection(scrollWheelDirectionText(gblScrollWheelDirection));
         if (!planet.Hidden()) {
-            planet.setOpacity(val(gblOpacity) / 100);
+            planet.setOpacity(opacityFromSetting(gblOpacity));
             planet.Widget().Refresh();
         }
         MainMenuModel& menu = menuFormInstance().menu;

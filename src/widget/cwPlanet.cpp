@@ -9,6 +9,7 @@
 #include "menu/menuForm.h"
 #include "runtime/DrawingContext.h"
 #include "settings/SettingsRecord.h"
+#include "widget/Opacity.h"
 
 namespace orvo {
 
@@ -86,7 +87,7 @@ void cwPlanet::setHidden(bool hidden) {
         if (hidden)
             setOpacity(0);
         else
-            setOpacity(val(gblOpacity) / 100);
+            setOpacity(opacityFromSetting(gblOpacity));
         requestRepaint();
     });
 }

@@ -72,6 +72,21 @@ TEST_F(StartupTest, HugeStoredPositionsArePulledBackOntoTheScreen) {
     }
 }
 
+TEST_F(StartupTest, AnyStoredOpacityLeavesThePlanetVisible) {
+    struct Case {
+        const char* stored;
+        double opacity;
+    };
+    for (const Case& c : {Case{"55", 0.55}, Case{"abc", 1}, Case{"-2", 0.2}, Case{"0", 0.2},
+                          Case{"1e308", 1}, Case{"99999999999", 1}, Case{"", 1}}) {
+        SCOPED_TRACE(c.stored);
+        writeSettings(std::string("[Software\\Orvo]\nfirstTimeRun=false\nopacity=") + c.stored +
+                      "\n");
+        startUp();
+        EXPECT_DOUBLE_EQ(gblPlanetWidget->opacity(), c.opacity);
+    }
+}
+
 TEST_F(StartupTest, AdjustMainControlsOnATableOfSettings) {
     startUp();
     struct Case {
@@ -89,7 +104,7 @@ TEST_F(StartupTest, AdjustMainControlsOnATableOfSettings) {
         {"25", "100", "1", "0", "0", 0.25, 1.0, "down", false, 1},
         {"abc", "", "0", "1", "2", 0.05, 1.0, "up", true, 10},
         {"", "30", "", "7", "5", 0.25, 0.3, "down", true, 60},
-        {"500", "0", "1", "0", "9", 1.2, 0.0, "down", false, 0},
+        {"500", "0", "1", "0", "9", 1.2, 0.2, "down", false, 0},  // never invisible
     };
     for (const Case& c : cases) {
         gblGaugeSize = c.gaugeSize;

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "platform/Platform.h"
 #include "settings/IniFile.h"
@@ -248,6 +249,45 @@ TEST(IniFile, WriteIntoAMissingFolderIsSilent) {
     sPutINISetting(kSection, "gaugeSize", "99", dir.file("none/settings.ini"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("none")));
     EXPECT_TRUE(boxes.messages().empty());
+}
+
+// Writers killed at random moments, most of them inside a write: the file is always
+// whole, and the next start leaves no temporary file behind.
+TEST(IniFile, AWriterKilledAtAnyMomentLeavesTheFileWhole) {
+    test::TempDir dir;
+    const std::string file = dir.file("settings.ini");
+    test::writeFile(file, kOriginal);
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
+    int killedInAWrite = 0;
+    for (int round = 0; round < 300; ++round) {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            for (int i = 0;; ++i) {
+                sPutINISetting(kSection, "opacity", std::to_string(i % 2 ? 10 + i % 90 : 80), file);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(delayUs(random)));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        const std::string text = test::readFile(file);
+        ASSERT_EQ(text.rfind("; kept\r\n[Software\\Orvo]\r\ngaugeSize=40\r\nopacity=", 0), 0U)
+            << text;
+        ASSERT_EQ(text.substr(text.size() - 16), "\r\n[Other]\r\nx=1\r\n") << text;
+        const int opacity = std::stoi(fGetINISetting(kSection, "opacity", file));
+        ASSERT_TRUE(opacity >= 10 && opacity < 100) << text;
+        bool temporary = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            temporary |= entry.path().filename().string().rfind(".orvo-write-", 0) == 0;
+        killedInAWrite += temporary ? 1 : 0;
+        platform::removeStaleTemporaryFiles(file);  // as the next start does
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            ASSERT_NE(entry.path().filename().string().rfind(".orvo-write-", 0), 0U);
+    }
+    // Most kills land between the temporary write and its rename.
+    RecordProperty("killedInAWrite", killedInAWrite);
+    EXPECT_GT(killedInAWrite, 0);
 }
 
 TEST(IniFile, TwoProcessesWritingAtOnceLoseNoKey) {
