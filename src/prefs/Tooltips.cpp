@@ -1,8 +1,15 @@
 #include "prefs/Tooltips.h"
 
+#include <QPointer>
+
 #include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
+#include "prefs/BalloonTip.h"
+#include "prefs/ControlValues.h"
+#include "prefs/PrefsForm.h"
+#include "prefs/TooltipText.h"
+#include "prefs/planetPrefs.h"
 #include "settings/SettingsRecord.h"
 #include "widget/cwPlanet.h"
 
@@ -25,95 +32,100 @@ void ChangeToolTipWidgetDefaultSettings(ToolTipWidget& widget) {
 
 namespace {
 
-// The balloon of each page frame: the setting that gates it, its title and text.
-struct FrameBalloon {
-    const char* frame;
-    const std::string* gate;
-    const char* title;
-    const char* text;
+// The one balloon of the program and the request that made it.
+struct LastBalloonTip {
+    bool initialised = false;
+    QPointer<QWidget> control;
+    std::string text;
+    std::string title;
 };
 
-const char* const kAboutText =
-    "The About tab tells you all about this program: who made it, its version and how it came "
-    "to be.";
-const char* const kConfigText =
-    "The configuration panel is the location for optional configuration items. These items "
-    "change how planet operates, configure them to suit your needs and your mode of operation.";
-const char* const kDevelopmentText =
-    "This tab contains elements that will assist in debugging and developing this program "
-    "further. ";
-const char* const kFontsText =
-    "This tab allows you to set a specific font for the preferences only as there are no "
-    "textual elements in the main program. We suggest Centurion Light SF at 8pt, which you "
-    "will find bundled in the gblPl program folder. Choose a small 8pt font for each.";
-const char* const kGeneralText =
-    "The General Panel contains the most important user-configurable items required for the "
-    "program to operate correctly.";
-const char* const kPositionText =
-    "This tab allows you to determine the X and Y positioning of your widget in landscape and "
-    "portrait screen modes. Best left well alone unless you use Windows on a tablet.";
-const char* const kSoundsText =
-    "The sound panel allows you to configure the sounds that occur within gblPl. Some of the "
-    "animations have associated sounds, you can control these here..";
-const char* const kWindowTitle = "Help on the Window Tab's Quirk Modes";
-const char* const kWindowText =
-    "The opacity slider sets how much of the desktop shows through the planet, and the window "
-    "level keeps the widget below all other windows, among them or on top of them. Hiding "
-    "takes the widget off the screen for the time you choose.";
+QPointer<BalloonTip>& balloonTipWindow() {
+    static QPointer<BalloonTip> window;
+    return window;
+}
 
-const FrameBalloon* frameBalloon(const std::string& frame) {
-    static const FrameBalloon balloons[] = {
-        {"fraAbout", &gblEnableTooltips, "Help on the About Tab", kAboutText},
-        {"fraConfig", &gblEnableTooltips, "Help on Configuration", kConfigText},
-        {"fraConfigInner", &gblEnableTooltips, "Help on Configuration", kConfigText},
-        {"fraDevelopment", &gblEnableBalloonTooltips, "Help on the Development Tab",
-         kDevelopmentText},
-        {"fraDevelopmentInner", &gblEnableBalloonTooltips, "Help on the Development Tab",
-         kDevelopmentText},
-        {"fraFonts", &gblEnableBalloonTooltips, "Help on Setting the Fonts", kFontsText},
-        {"fraFontsInner", &gblEnableBalloonTooltips, "Help on Setting the Fonts", kFontsText},
-        {"fraGeneral", &gblEnableBalloonTooltips, "Help on Essential Configuration", kGeneralText},
-        {"fraGeneralInner", &gblEnableBalloonTooltips, "Help on Essential Configuration",
-         kGeneralText},
-        {"fraPosition", &gblEnableTooltips, "Help on Tablet Positioning", kPositionText},
-        {"fraPositionInner", &gblEnableBalloonTooltips, "Help on Tablet Positioning",
-         kPositionText},
-        {"fraSounds", &gblEnableTooltips, "Help on Configuring Sounds", kSoundsText},
-        {"fraSoundsInner", &gblEnableTooltips, "Help on Configuring Sounds", kSoundsText},
-        {"fraWindow", &gblEnableTooltips, kWindowTitle, kWindowText},
-        {"fraWindowInner", &gblEnableTooltips, kWindowTitle, kWindowText},
-    };
-    for (const FrameBalloon& balloon : balloons) {
-        if (frame == balloon.frame) return &balloon;
-    }
-    return nullptr;
+LastBalloonTip& lastBalloonTip() {
+    static LastBalloonTip last;
+    return last;
 }
 
 }  // namespace
 
 void setPrefsTooltips() {
     Procedure{"setPrefsTooltips", kModTooltips}.run([] {
-        // The hover texts of the preferences window come with its balloons.
+        if (!prefsFormLoaded()) return;
+        const PrefsControls& controls = prefsForm().controls();
+        const bool enabled = gblEnableTooltips == "1";
+        for (const ControlTooltip& tooltip : prefsTooltipTexts()) {
+            QWidget* control = controls.find(tooltip.control);
+            if (!control) continue;
+            control->setToolTip(enabled
+                                    ? QString::fromUtf8(tooltip.text.data(),
+                                                        static_cast<qsizetype>(tooltip.text.size()))
+                                    : QString());
+        }
     });
 }
 
-void CreateToolTip(QWidget* /*control*/, const std::string& /*text*/, int /*icon*/,
-                   const std::string& /*title*/, int /*textColour*/, int /*backColour*/,
-                   bool /*centred*/, bool /*balloon*/, int /*wrapWidth*/, int /*initialDelay*/,
-                   int /*visibleTime*/) {
-    Procedure{"CreateToolTip", kModTooltips}.run([] {
-        // The balloon window itself is still to be drawn.
+void CreateToolTip(QWidget* control, const std::string& text, int icon, const std::string& title,
+                   int textColour, int backColour, bool centred, bool balloon, int wrapWidth,
+                   int initialDelay, int visibleTime) {
+    Procedure{"CreateToolTip", kModTooltips}.run([&] {
+        QPointer<BalloonTip>& window = balloonTipWindow();
+        LastBalloonTip& last = lastBalloonTip();
+        if (window && control == last.control && text == last.text && title == last.title) {
+            window->hovered();  // the pointer is still over the same control
+            return;
+        }
+        last.control = control;
+        last.text = text;
+        last.title = title;
+        last.initialised = true;
+        delete window.data();
+        if (!control) return;
+
+        std::string lines = text;
+        FormatTooltipText(lines, wrapWidth);
+        auto* tip = new BalloonTip(*control, QString::fromStdString(title),
+                                   QString::fromStdString(lines), icon, initialDelay, visibleTime);
+        // Our balloon always has its point and the desktop's tooltip colours; centring
+        // and colours other than the defaults are not asked for by any caller.
+        (void)centred;
+        (void)balloon;
+        QPalette palette = tip->palette();
+        if (textColour != -1)
+            palette.setColor(QPalette::ToolTipText,
+                             colourOf(static_cast<std::uint32_t>(textColour)));
+        if (backColour != -1)
+            palette.setColor(QPalette::ToolTipBase,
+                             colourOf(static_cast<std::uint32_t>(backColour)));
+        tip->setPalette(palette);
+        window = tip;
+        tip->hovered();
     });
 }
 
 void DestroyToolTip() {
-    Procedure{"DestroyToolTip", kModTooltips}.run([] {});
+    Procedure{"DestroyToolTip", kModTooltips}.run([] {
+        QPointer<BalloonTip>& window = balloonTipWindow();
+        delete window.data();
+        window = nullptr;
+    });
 }
 
-void showFrameBalloon(QWidget& frame, const std::string& frameName) {
-    const FrameBalloon* balloon = frameBalloon(frameName);
-    if (!balloon || *balloon->gate != "1") return;
-    CreateToolTip(&frame, balloon->text, 1, balloon->title, -1, -1, false, true, 50, 600, 7500);
+QWidget* currentBalloonTip() {
+    return balloonTipWindow().data();
+}
+
+void showControlBalloon(QWidget& control, const std::string& controlName) {
+    const ControlBalloon* balloon = controlBalloon(controlName);
+    if (!balloon) return;
+    const std::string& gate =
+        balloon->gatedByBalloonSetting ? gblEnableBalloonTooltips : gblEnableTooltips;
+    if (gate != "1") return;
+    CreateToolTip(&control, std::string(balloon->text), 1, std::string(balloon->title), -1, -1,
+                  false, true, 50, 600, 7500);
 }
 
 }  // namespace orvo

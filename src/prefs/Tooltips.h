@@ -21,7 +21,11 @@ void CreateToolTip(QWidget* control, const std::string& text, int icon, const st
 // Removes the balloon, if there is one.
 void DestroyToolTip();
 
-// The balloon of a page frame of the preferences window, when its setting allows it.
-void showFrameBalloon(QWidget& frame, const std::string& frameName);
+// The balloon in use, or nullptr when there is none.
+QWidget* currentBalloonTip();
+
+// The balloon of a control of the preferences window (its frames, the resizing box and
+// the current font size), when its setting lets it show.
+void showControlBalloon(QWidget& control, const std::string& controlName);
 
 }  // namespace orvo

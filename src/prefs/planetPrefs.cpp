@@ -88,6 +88,9 @@ struct MouseHandlers {
     const char* control;
     bool menuOnRightPress;
     MoveAction move;
+    // A frame answers a move itself, so that the frames around it do not; a control
+    // also lets its own handling (selecting text, say) have the move.
+    bool keepsTheMove = true;
 };
 
 constexpr MouseHandlers kMouseHandlers[] = {
@@ -110,6 +113,8 @@ constexpr MouseHandlers kMouseHandlers[] = {
     {"fraScrollbarCover", false, MoveAction::HideCover},
     {"fraDefaultEditor", false, MoveAction::ButtonTextColour},
     {"lblGitHub", false, MoveAction::HighlightColour},
+    {"chkEnableResizing", false, MoveAction::Balloon, false},
+    {"txtPrefsFontCurrentSize", false, MoveAction::Balloon, false},
 };
 
 const MouseHandlers* mouseHandlersOf(const std::string& name) {
@@ -605,7 +610,7 @@ bool planetPrefs::frameMouseEvent(QWidget& widget, QEvent& event) {
         if (handlers->menuOnRightPress) showPrefsMenu();
         // A frame without a menu of its own keeps the press as well: the window
         // around it does not show its menu in the frame's place.
-        return true;
+        return handlers->menuOnRightPress || handlers->keepsTheMove;
     }
     if (event.type() != QEvent::MouseMove) return false;
     Procedure{procedureName(name, "MouseMove").c_str(), kPrefsUnit}.run([&] {
@@ -616,7 +621,7 @@ bool planetPrefs::frameMouseEvent(QWidget& widget, QEvent& event) {
                 control("fraScrollbarCover").show();
                 [[fallthrough]];
             case MoveAction::Balloon:
-                showFrameBalloon(widget, name);
+                showControlBalloon(widget, name);
                 break;
             case MoveAction::HideCover:
                 control("fraScrollbarCover").hide();
@@ -635,8 +640,7 @@ bool planetPrefs::frameMouseEvent(QWidget& widget, QEvent& event) {
             }
         }
     });
-    // One frame answers a move: the frames around it do not.
-    return true;
+    return handlers->keepsTheMove;
 }
 
 }  // namespace orvo

@@ -19,6 +19,8 @@ FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), form_(&form) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
+    // A desktop widget is seldom the active window: its hover text shows all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
 }

@@ -64,6 +64,17 @@ def planet_pixel():
     return Screenshot().pixel(CX, CY)
 
 
+TOOLTIP = (255, 255, 220)  # the tooltip background of Qt's standard palette
+
+
+def tooltip_below(pointer):
+    """A tooltip or balloon shows just below the pointer."""
+    shot = Screenshot()
+    px, py = pointer
+    return any(close(shot.pixel(px + dx, py + dy), TOOLTIP, 3)
+               for dx in range(-10, 60, 4) for dy in range(14, 60, 4))
+
+
 # Designed places (twips, inside the window) of what the tests click.
 WINDOW_TAB = (6615 + 975 // 2, 450)
 HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
@@ -111,6 +122,27 @@ class Preferences(unittest.TestCase):
             self.assertTrue(wait_until(lambda: setting(widget, "opacity") == "20", 5),
                             widget.settings_text())
             self.assertEqual(setting(widget, "gaugeSize"), "50")
+
+    def test_a_frame_shows_its_balloon_and_the_planet_its_hover_text(self):
+        with Widget(dict(SETTINGS, enableTooltips="1", enableBalloonTooltips="1",
+                         lastSelectedTab="general")):
+            window = open_from_menu()
+            x, y, _, _ = client_area(window)
+            pointer = (x + (240 + 120 + 600) // TWIPS_PER_PIXEL,
+                       y + (1150 + 240 + 2900) // TWIPS_PER_PIXEL)  # empty part of the page
+            run("xdotool", "mousemove", str(pointer[0]), str(pointer[1] - 4))
+            run("xdotool", "mousemove", str(pointer[0]), str(pointer[1]))
+            balloon = wait_until(lambda: tooltip_below(pointer), timeout=5)
+            if os.environ.get("ORVO_BALLOON_SCREENSHOT"):
+                Screenshot().save(os.environ["ORVO_BALLOON_SCREENSHOT"])
+            self.assertTrue(balloon, "no balloon below the pointer")
+            # Off the page, the balloon goes.
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)))
+            self.assertTrue(wait_until(lambda: not tooltip_below(pointer), timeout=5))
+            # Over the planet: its hover text.
+            run("xdotool", "mousemove", str(int(CX) + 3), str(int(CY) + 3))
+            self.assertTrue(wait_until(lambda: tooltip_below((int(CX) + 3, int(CY) + 3)), timeout=5),
+                            "no hover text on the planet")
 
     def test_light_shade_from_the_settings(self):
         with Widget(dict(SETTINGS, skinTheme="light")):

@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -16,9 +18,12 @@
 #include "common/TextFiles.h"
 #include "menu/Links.h"
 #include "menu/MenuCommands.h"
+#include "prefs/BalloonTip.h"
 #include "prefs/ImageControl.h"
 #include "prefs/PrefsDesign.h"
 #include "prefs/PrefsForm.h"
+#include "prefs/TooltipText.h"
+#include "prefs/Tooltips.h"
 #include "prefs/planetPrefs.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
@@ -395,6 +400,64 @@ TEST_F(PrefsWindowTest, ControlsAreNamedForAssistiveTechnology) {
     EXPECT_EQ(form().control("sliOpacity").accessibleName(), "Opacity");
     auto& label = form().controls().get<QLabel>("lblWindowTab(4)");
     EXPECT_EQ(label.buddy(), &form().control("sliOpacity"));
+}
+
+TEST_F(PrefsWindowTest, HoverTextsFollowTheTooltipSetting) {
+    open("enableTooltips=1\n");
+    EXPECT_EQ(form().control("lblWindow").toolTip(), "Opens the Window tab");
+    EXPECT_EQ(form().control("cmbHidingTime").toolTip(), ".");
+    EXPECT_EQ(form().control("sliOpacity").toolTip(),
+              "Set the transparency of the program. Any change in opacity takes place instantly.");
+    EXPECT_EQ(planet().Widget().ToolTip, "Use CTRL+mouse scrollwheel up/down to resize.");
+
+    // Switched off, the change takes effect at Save.
+    form().checkBox("chkEnableTooltips").setChecked(false);
+    EXPECT_FALSE(form().control("lblWindow").toolTip().isEmpty());
+    form().button("btnSave").click();
+    for (const ControlTooltip& tooltip : prefsTooltipTexts())
+        EXPECT_TRUE(form().control(tooltip.control).toolTip().isEmpty()) << tooltip.control;
+    EXPECT_EQ(planet().Widget().ToolTip, "");
+}
+
+TEST_F(PrefsWindowTest, OneBalloonAtATimeBehindItsSetting) {
+    open("enableTooltips=0\nenableBalloonTooltips=1\nlastSelectedTab=general\n");
+    QWidget& general = form().control("fraGeneral");
+    QWidget& inner = form().control("fraGeneralInner");
+    auto moveOver = [](QWidget& widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+    };
+    moveOver(general);
+    QWidget* first = currentBalloonTip();
+    ASSERT_NE(first, nullptr);
+    moveOver(general);  // to and fro over one frame: the same balloon
+    EXPECT_EQ(currentBalloonTip(), first);
+    auto* balloon = qobject_cast<BalloonTip*>(first);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->title(), "Help on Essential Configuration");
+    for (const QString& line : balloon->text().split('\n')) EXPECT_LE(line.size(), 50);
+
+    // The same text on another control replaces it.
+    const QPointer<QWidget> old = first;
+    moveOver(inner);
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(currentBalloonTip(), nullptr);
+    EXPECT_EQ(qobject_cast<BalloonTip*>(currentBalloonTip())->control(), &inner);
+
+    // It shows after the hover delay.
+    QTest::qWait(900);
+    EXPECT_TRUE(currentBalloonTip()->isVisible());
+
+    // Gone with the window.
+    inEventLoop([] { unloadPrefsForm(); });
+    EXPECT_EQ(currentBalloonTip(), nullptr);
+
+    // Frames behind the tooltip setting show none while it is off.
+    inEventLoop([] { makeProgramPreferencesAvailable(); });
+    form().picButtonMouseUpEvent(*tabByKey("sounds"));
+    moveOver(form().control("fraSounds"));
+    EXPECT_EQ(currentBalloonTip(), nullptr);
 }
 
 TEST_F(PrefsWindowTest, ThePositionIsStoredOnlyWhenOnScreenAndMoved) {
