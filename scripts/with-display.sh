@@ -6,19 +6,20 @@ set -euo pipefail
 size=1920x1080
 if [ "${1:-}" = "--size" ]; then size=$2; shift 2; fi
 
-display=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
-
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp +extension Composite +extension RENDER >/dev/null 2>&1 &
+# The server picks a free display number itself and writes it once it is ready, so
+# two runs never share a display and none talks to a server that is going away.
+ready=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp +extension Composite +extension RENDER \
+    3>"$ready" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$ready" ] && break; sleep 0.05; done
+[ -s "$ready" ] || { echo "the virtual display did not start" >&2; exit 1; }
+display=":$(head -n1 "$ready")"
+rm -f "$ready"
 export DISPLAY=$display
 openbox >/dev/null 2>&1 &
 pids+=($!)

@@ -50,4 +50,16 @@ PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, dou
     return position;
 }
 
+int tabIconResolutionFor(double windowWidth) {
+    if (windowWidth < 10500) return 600;
+    if (windowWidth < 12000) return 730;
+    if (windowWidth < 13500) return 834;
+    if (windowWidth < 15000) return 940;
+    return 1010;
+}
+
+double widthForHeight(double windowHeight, double aspect) {
+    return windowHeight / aspect;
+}
+
 }  // namespace orvo

@@ -45,4 +45,11 @@ PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string
 PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, double widgetLeft,
                                    double widgetWidth, double twipsPerPixel, double screenWidth);
 
+// The size number of the tab pictures for a window of this outer width (twips) while
+// corner resizing is on: 600 below 10500, then 730, 834, 940 and from 15000 on 1010.
+int tabIconResolutionFor(double windowWidth);
+
+// The outer width that keeps an aspect ratio (height to width) for an outer height.
+double widthForHeight(double windowHeight, double aspect);
+
 }  // namespace orvo

@@ -209,7 +209,10 @@ void planetPrefs::setHeight(double height) {
 }
 
 void planetPrefs::setClientSize(int width, int height) {
-    setFixedSize(std::max(width, 1), std::max(height, 1));
+    const QSize size(std::max(width, 1), std::max(height, 1));
+    // Without corner resizing this is the size the window snaps back to.
+    if (!cornerResizingEnabled) designedClientSize_ = size;
+    resize(size);
 }
 
 int planetPrefs::WindowState() const {
@@ -292,10 +295,6 @@ void planetPrefs::hideEvent(QHideEvent* event) {
 
 void planetPrefs::positionTimer_Timer() {
     writePrefsPosition();
-}
-
-void planetPrefs::SaveSizes() {
-    // The layout is recorded here once corner resizing scales the window.
 }
 
 // --- layout and tabs -------------------------------------------------------------------
@@ -494,6 +493,8 @@ void planetPrefs::connectHandlers() {
         {"chkWidgetHidden", &planetPrefs::chkWidgetHidden_Click},
     };
     // A check box reports a change of its value, whoever makes it.
+    connect(&checkBox("chkEnableResizing"), &QCheckBox::stateChanged, this,
+            [this] { chkEnableResizing_Click(); });
     for (const auto& [name, handler] : checkBoxes)
         connect(&checkBox(name), &QCheckBox::stateChanged, this,
                 [this, handler = handler] { (this->*handler)(); });

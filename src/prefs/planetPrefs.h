@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "menu/MenuModel.h"
 #include "prefs/PrefsControls.h"
@@ -69,8 +70,13 @@ class planetPrefs : public QWidget {
     void tabPicture_MouseUp(const TabDesign& tab);
     void lblGitHub_DblClick();
     void positionTimer_Timer();
-    // Records the layout for corner resizing.
+    // Corner resizing: the size rules, the recorded layout and its scaling, the tab
+    // pictures for the window's width, and the check box that switches it.
+    void Form_Resize();
     void SaveSizes();
+    void ResizeControls();
+    void loadHigherResImages();
+    void chkEnableResizing_Click();
     // The window's right-click menu at the mouse pointer, and its commands.
     void showPrefsMenu();
     void runPrefsMenuCommand(const std::string& name);
@@ -136,6 +142,7 @@ class planetPrefs : public QWidget {
     QWidget& control(std::string_view name) const { return controls_->control(name); }
 
   protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -160,6 +167,19 @@ class planetPrefs : public QWidget {
     std::unique_ptr<Timer> positionTimer_;
     std::unique_ptr<Timer> themeTimer_;
     const TabDesign* pressedTab_ = nullptr;
+
+    // The layout recorded when corner resizing was switched on, one entry per control
+    // in the controls' order: the designed place in twips and the font size in points.
+    struct ControlPosition {
+        TwipsRect rect;
+        double fontSize = 0;
+    };
+    std::vector<ControlPosition> controlPositions_;
+    double savedScaleWidth_ = 0;
+    double savedScaleHeight_ = 0;
+    // Height to width of the window as recorded: the corner keeps it.
+    double resizeAspect_ = double(kDesignedHeight) / kDesignedWidth;
+    QSize designedClientSize_;
 };
 
 }  // namespace orvo

@@ -75,6 +75,16 @@ def tooltip_below(pointer):
                for dx in range(-10, 60, 4) for dy in range(14, 60, 4))
 
 
+def picture_width(shot, x, y, scale):
+    """The drawn width of the General tab's picture (600 twips square at 405, 90): the
+    run of its dark outline across its middle, at the window's scale."""
+    row = y + int(round((90 + 300) / TWIPS_PER_PIXEL * scale))
+    left = x + int(round(330 / TWIPS_PER_PIXEL * scale))
+    right = x + int(round(1080 / TWIPS_PER_PIXEL * scale))
+    dark = [px for px in range(left, right) if sum(shot.pixel(px, row)) < 3 * 150]
+    return dark[-1] - dark[0] if len(dark) > 1 else 0
+
+
 # Designed places (twips, inside the window) of what the tests click.
 WINDOW_TAB = (6615 + 975 // 2, 450)
 HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
@@ -143,6 +153,37 @@ class Preferences(unittest.TestCase):
             run("xdotool", "mousemove", str(int(CX) + 3), str(int(CY) + 3))
             self.assertTrue(wait_until(lambda: tooltip_below((int(CX) + 3, int(CY) + 3)), timeout=5),
                             "no hover text on the planet")
+
+    def test_corner_resizing_scales_the_window(self):
+        with Widget(dict(SETTINGS, lastSelectedTab="about")):
+            window = open_from_menu()
+            run("xdotool", "windowmove", "--sync", window, "100", "0")
+            time.sleep(0.5)
+            x, y, width, height = client_area(window)
+            picture_before = picture_width(Screenshot(), x, y, 1)
+            click_twips(window, 1800 + 200, 1150 + 8580 + 150 + 180)  # "Enable Corner Resize"
+            time.sleep(0.5)
+
+            # Drag the grip at the bottom-right corner down to one and a half times the height.
+            grip = (x + width - 6, y + height + 3)
+            target = (grip[0] + width // 2, grip[1] + height // 2)
+            run("xdotool", "mousemove", str(grip[0]), str(grip[1]), "mousedown", "1")
+            for step in range(1, 13):
+                run("xdotool", "mousemove", str(grip[0] + (target[0] - grip[0]) * step // 12),
+                    str(grip[1] + (target[1] - grip[1]) * step // 12))
+                time.sleep(0.05)
+            run("xdotool", "mouseup", "1")
+            self.assertTrue(wait_until(lambda: client_area(window)[3] > height * 1.4, 5),
+                            client_area(window))
+            time.sleep(1)
+            _, _, new_width, new_height = client_area(window)
+            shot = Screenshot()
+            if os.environ.get("ORVO_RESIZE_SCREENSHOT"):
+                shot.save(os.environ["ORVO_RESIZE_SCREENSHOT"])
+            # The width followed the height, and the tab pictures grew with the window.
+            self.assertAlmostEqual(new_width / width, new_height / height, delta=0.03)
+            picture_after = picture_width(shot, x, y, new_width / width)
+            self.assertAlmostEqual(picture_after / picture_before, new_width / width, delta=0.1)
 
     def test_light_shade_from_the_settings(self):
         with Widget(dict(SETTINGS, skinTheme="light")):

@@ -85,7 +85,9 @@ class WidgetOnTheDesktop(unittest.TestCase):
                 run("xdotool", "mousemove", str(int(cx + 20 * i)), str(int(cy + 10 * i)))
                 time.sleep(0.02)
             run("xdotool", "mouseup", "1")
+            # The two keys are written one after the other.
             text = wait_until(lambda: "maximiseFormX= 500" in widget.settings_text()
+                              and "maximiseFormY= 300" in widget.settings_text()
                               and widget.settings_text())
             self.assertIn("maximiseFormX= 500\n", text)
             self.assertIn("maximiseFormY= 300\n", text)

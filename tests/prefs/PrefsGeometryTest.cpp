@@ -19,6 +19,16 @@ TEST(PrefsGeometry, TabArithmetic) {
     EXPECT_EQ(tabWindowHeight(100, {105, 50, 100, 40}), 100 + 8 + 2 + 200);
 }
 
+TEST(PrefsGeometry, PictureSizeBandsAndAspect) {
+    const std::pair<double, int> bands[] = {{9090, 600},  {10499, 600},  {10500, 730},
+                                            {11999, 730}, {12000, 834},  {13500, 940},
+                                            {14999, 940}, {15000, 1010}, {40000, 1010}};
+    for (const auto& [width, resolution] : bands)
+        EXPECT_EQ(tabIconResolutionFor(width), resolution) << width;
+    EXPECT_DOUBLE_EQ(widthForHeight(11055, 11055.0 / 9090), 9090);
+    EXPECT_DOUBLE_EQ(widthForHeight(22110, 11055.0 / 9090), 18180);
+}
+
 TEST(PrefsGeometry, TwipsToPixels) {
     EXPECT_EQ(twipsToPixels(1140, 15), 76);
     EXPECT_EQ(twipsToPixels(-15, 15), -1);

@@ -22,6 +22,7 @@
 #include "prefs/ImageControl.h"
 #include "prefs/PrefsDesign.h"
 #include "prefs/PrefsForm.h"
+#include "prefs/PrefsGeometry.h"
 #include "prefs/TooltipText.h"
 #include "prefs/Tooltips.h"
 #include "prefs/planetPrefs.h"
@@ -458,6 +459,64 @@ TEST_F(PrefsWindowTest, OneBalloonAtATimeBehindItsSetting) {
     form().picButtonMouseUpEvent(*tabByKey("sounds"));
     moveOver(form().control("fraSounds"));
     EXPECT_EQ(currentBalloonTip(), nullptr);
+}
+
+TEST_F(PrefsWindowTest, WithoutCornerResizingTheWindowSnapsBack) {
+    open("lastSelectedTab=sounds\n");
+    const QSize designed = form().size();
+    form().resize(designed + QSize(120, 90));
+    QTest::qWait(50);
+    EXPECT_EQ(form().size(), designed);
+    form().resize(designed - QSize(1, 0));
+    QTest::qWait(50);
+    EXPECT_EQ(form().size(), designed);
+}
+
+TEST_F(PrefsWindowTest, CornerResizingScalesEveryControlFromTheRecordedLayout) {
+    open("lastSelectedTab=about\n");
+    QCheckBox& resizing = form().checkBox("chkEnableResizing");
+    resizing.setChecked(true);
+    EXPECT_TRUE(form().cornerResizingEnabled);
+    EXPECT_EQ(resizing.text(), "Disable Corner Resizing");
+    EXPECT_FALSE(form().control("txtPrefsFontCurrentSize").isHidden());
+    const TwipsRect slider = rect("sliOpacity");
+    const TwipsRect list = rect("cmbHidingTime");
+    const TwipsRect picture = rect("imgAbout");
+    const QSize before = form().size();
+    const double aspect = form().Height() / form().Width();
+    const double fontBefore = form().control("lblAsterix").font().pointSizeF();
+
+    // The corner dragged down to one and a half times the height: the width follows.
+    form().resize(before.width(), before.height() * 3 / 2);
+    QTest::qWait(50);
+    EXPECT_NEAR(form().Height() / form().Width(), aspect, 0.01);  // as recorded
+    const double x = form().ScaleWidth() / (before.width() * form().controls().twipsPerPixel());
+    const double y = form().ScaleHeight() / (before.height() * form().controls().twipsPerPixel());
+    EXPECT_NEAR(rect("sliOpacity").width, slider.width * x, 2);
+    EXPECT_NEAR(rect("sliOpacity").top, slider.top * y, 2);
+    EXPECT_EQ(rect("cmbHidingTime").height, list.height);  // a list keeps its height
+    EXPECT_NEAR(rect("cmbHidingTime").width, list.width * x, 2);
+    EXPECT_EQ(rect("imgAbout").height, rect("imgAbout").width);  // pictures stay square
+    EXPECT_NEAR(rect("imgAbout").width, picture.width * x, 2);
+    EXPECT_NEAR(form().control("lblAsterix").font().pointSizeF(), fontBefore * y, 0.05);
+    EXPECT_EQ(
+        form().textBox("txtPrefsFontCurrentSize").text(),
+        QString::number(form().control("txtPrefsFontCurrentSize").font().pointSizeF(), 'f', 1));
+    EXPECT_EQ(form().tabIconResolution, tabIconResolutionFor(form().Width()));
+
+    // Back to the recorded size: the recorded layout.
+    form().resize(before);
+    QTest::qWait(50);
+    EXPECT_EQ(rect("sliOpacity").width, slider.width);
+    EXPECT_EQ(form().tabIconResolution, 600);
+
+    // Switched off: a fresh window at the designed size.
+    inEventLoop([&] { form().checkBox("chkEnableResizing").setChecked(false); });
+    EXPECT_FALSE(form().cornerResizingEnabled);
+    EXPECT_FALSE(form().checkBox("chkEnableResizing").isChecked());
+    EXPECT_EQ(form().checkBox("chkEnableResizing").text(), "Enable Corner Resizing");
+    EXPECT_EQ(rect("imgAbout").width, picture.width);
+    EXPECT_TRUE(form().isVisible());
 }
 
 TEST_F(PrefsWindowTest, ThePositionIsStoredOnlyWhenOnScreenAndMoved) {

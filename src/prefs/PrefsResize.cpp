@@ -1,0 +1,130 @@
+// Corner resizing of the preferences window: the whole window scales from the layout
+// recorded when it was switched on, at the designed aspect ratio.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QResizeEvent>
+
+#include "common/Procedure.h"
+#include "prefs/ImageControl.h"
+#include "prefs/PrefsForm.h"
+#include "prefs/PrefsGeometry.h"
+#include "prefs/PrefsUnit.h"
+#include "prefs/planetPrefs.h"
+
+namespace orvo {
+
+void planetPrefs::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (formIsLoaded) Form_Resize();
+}
+
+void planetPrefs::Form_Resize() {
+    // A failed step is reported and the rest of the resize goes on.
+    Procedure proc{"Form_Resize", kPrefsUnit};
+    if (WindowState() == 1) return;
+    if (cornerResizingEnabled) {
+        proc.step([&] {
+            const double width = widthForHeight(Height(), resizeAspect_);
+            // Setting the width raises another resize, which finds it already right.
+            if (std::abs(width - Width()) >= controls_->twipsPerPixel()) setWidth(width);
+        });
+        proc.step([&] { ResizeControls(); });
+        proc.step([&] { loadHigherResImages(); });
+        return;
+    }
+    // Off, a drag of the corner snaps straight back to the size the tab gave it.
+    proc.step([&] {
+        if (WindowState() == 0 && designedClientSize_.isValid() && size() != designedClientSize_)
+            resize(designedClientSize_);
+    });
+}
+
+void planetPrefs::SaveSizes() {
+    Procedure{"SaveSizes", kPrefsUnit}.run([&] {
+        controlPositions_.clear();
+        for (QWidget* widget : controls_->all())
+            controlPositions_.push_back({controls_->rect(*widget), widget->font().pointSizeF()});
+        savedScaleWidth_ = ScaleWidth();
+        savedScaleHeight_ = ScaleHeight();
+        if (Width() > 0 && Height() > 0) resizeAspect_ = Height() / Width();
+    });
+}
+
+void planetPrefs::ResizeControls() {
+    Procedure{"ResizeControls", kPrefsUnit}.run([&] {
+        if (controlPositions_.size() != controls_->all().size() || savedScaleWidth_ <= 0 ||
+            savedScaleHeight_ <= 0) {
+            return;  // nothing recorded yet
+        }
+        const double x = ScaleWidth() / savedScaleWidth_;
+        const double y = ScaleHeight() / savedScaleHeight_;
+        const auto scaled = [](int twips, double scale) {
+            return static_cast<int>(std::lround(twips * scale));
+        };
+        for (std::size_t i = 0; i < controlPositions_.size(); ++i) {
+            QWidget& widget = *controls_->all()[i];
+            const ControlPosition& recorded = controlPositions_[i];
+            TwipsRect rect{scaled(recorded.rect.left, x), scaled(recorded.rect.top, y),
+                           scaled(recorded.rect.width, x), scaled(recorded.rect.height, y)};
+            switch (controls_->kind(widget)) {
+                case ControlKind::ComboBox:
+                    rect.height = controls_->rect(widget).height;  // a list keeps its height
+                    break;
+                case ControlKind::Image:
+                    rect.height = rect.width;  // tab pictures stay square
+                    break;
+                default:
+                    break;
+            }
+            controls_->setRect(widget, rect);
+            if (recorded.fontSize > 0 && controls_->kind(widget) != ControlKind::Image) {
+                QFont font = widget.font();
+                font.setPointSizeF(std::max(1.0, recorded.fontSize * y));
+                widget.setFont(font);
+            }
+            widget.update();
+        }
+        // The font size now in use, for the user's information.
+        QLineEdit& current = textBox("txtPrefsFontCurrentSize");
+        current.setText(QString::number(current.font().pointSizeF(), 'f', 1));
+    });
+}
+
+void planetPrefs::loadHigherResImages() {
+    Procedure{"loadHigherResImages", kPrefsUnit}.run([&] {
+        if (WindowState() == 1 || !cornerResizingEnabled) return;
+        const int resolution = tabIconResolutionFor(Width());
+        // The pictures are read once per size band, not at every step of a drag.
+        if (resolution == tabIconResolution) return;
+        tabIconResolution = resolution;
+        if (prefsMnuPopmenu().entry("mnuDark").checked)
+            setIconImagesDark();
+        else
+            setIconImagesLight();
+    });
+}
+
+void planetPrefs::chkEnableResizing_Click() {
+    Procedure{"chkEnableResizing_Click", kPrefsUnit}.run([&] {
+        if (checkBox("chkEnableResizing").isChecked()) {
+            cornerResizingEnabled = true;
+            control("txtPrefsFontCurrentSize").show();
+            control("lblCurrentFontsTab").show();
+            checkBox("chkEnableResizing").setText("Disable Corner Resizing");
+            setframeHeights();
+            return;
+        }
+        cornerResizingEnabled = false;
+        control("txtPrefsFontCurrentSize").hide();
+        control("lblCurrentFontsTab").hide();
+        // A fresh window at the designed size and the saved place.
+        unloadPrefsForm();
+        planetPrefs& fresh = prefsForm();
+        fresh.show();
+        readPrefsPosition();
+        fresh.checkBox("chkEnableResizing").setText("Enable Corner Resizing");
+        fresh.setframeHeights();
+    });
+}
+
+}  // namespace orvo
