@@ -59,7 +59,18 @@ std::vector<double> timePaints(int count, const std::function<void(int)>& before
 
 }  // namespace
 
+// The offscreen platform warns at every window mask and raise; the figures are what
+// this program is for.
+QtMessageHandler standardHandler = nullptr;
+
+void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (text.startsWith("This plugin does not support")) return;
+    if (standardHandler) standardHandler(type, context, text);
+}
+
 int main(int argc, char** argv) {
+    standardHandler = qInstallMessageHandler(quietOffscreenWarnings);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     char home[] = "/tmp/orvo-bench-XXXXXX";
     ::setenv("HOME", ::mkdtemp(home), 1);

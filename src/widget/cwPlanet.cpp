@@ -53,12 +53,14 @@ void cwPlanet::updateContentRegion() {
 
 void cwPlanet::setZoom(double value) {
     Procedure{"Zoom", kUnit}.run([&] {
-        if (value == zoom_) return;
-        zoom_ = value;
-        if (zoom_ > kMaxZoom)
-            zoom_ = kMaxZoom;
-        else if (zoom_ < kMinZoom)
-            zoom_ = kMinZoom;
+        double clamped = value;
+        if (clamped > kMaxZoom)
+            clamped = kMaxZoom;
+        else if (clamped < kMinZoom)
+            clamped = kMinZoom;
+        // Wheel lines past a limit change nothing: no reshape, no repaint.
+        if (clamped == zoom_) return;
+        zoom_ = clamped;
         updateContentRegion();
         requestRepaint();
     });

@@ -29,6 +29,16 @@ TEST_F(PlanetTest, ZoomIsClampedAndRepaintsOnlyOnAChange) {
     planet.setZoomDirection("up");
     planet.setZoomDirection("up");
     EXPECT_EQ(planet.repaintRequests(), repaints + 1);
+
+    // Past a limit the zoom stays as it is: nothing to reshape or repaint.
+    for (const double limit : {1.2, 0.05}) {
+        planet.setZoom(limit);
+        const int atLimit = planet.repaintRequests();
+        planet.setZoom(limit > 1 ? 1.22 : 0.03);
+        planet.setZoom(limit > 1 ? 5.0 : -1.0);
+        EXPECT_EQ(planet.repaintRequests(), atLimit) << limit;
+        EXPECT_DOUBLE_EQ(planet.Zoom(), limit);
+    }
 }
 
 TEST_F(PlanetTest, OpacityAndLockNeverRepaint) {
