@@ -60,9 +60,11 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
     if (form_ && form_->events_) {
+        // Measured from where the window is now: a position the window system reports
+        // against a place the window has since left would make a drag overshoot.
+        const QPointF at = event->globalPosition() - QPointF(geometry().topLeft());
         form_->events_->MouseMove(*form_, buttonMask(event->buttons()),
-                                  shiftMask(event->modifiers()), event->position().x(),
-                                  event->position().y());
+                                  shiftMask(event->modifiers()), at.x(), at.y());
     }
 }
 

@@ -94,6 +94,21 @@ class WidgetOnTheDesktop(unittest.TestCase):
             self.assertEqual(widget.geometry()[:2], (500, 300))
             self.assertPlanetDisk(Screenshot(), 0.5, 500, 300)
 
+    def test_fast_drags_follow_the_pointer_exactly(self):
+        with Widget(settings()) as widget:
+            left, top = 300, 200
+            for drag in range(5):
+                dx, dy = (300, 200) if drag % 2 == 0 else (-300, -200)
+                cx, cy, _ = planet_centre(left, top, 0.5)
+                run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "mousedown", "1")
+                for i in range(1, 21):  # quick steps, no pause between them
+                    run("xdotool", "mousemove", str(int(cx + dx * i / 20)), str(int(cy + dy * i / 20)))
+                run("xdotool", "mouseup", "1")
+                left, top = left + dx, top + dy
+                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top), 3),
+                                "drag %d ended at %s, not %s" % (drag, widget.geometry()[:2],
+                                                                 (left, top)))
+
     def test_a_click_on_a_transparent_pixel_reaches_what_lies_below(self):
         with Widget(settings()) as widget:
             before = widget.settings_text()

@@ -153,6 +153,23 @@ TEST_F(HostTest, DragMovesTheWindowKeepingThePointUnderTheCursor) {
     EXPECT_EQ(form.Left(), 130);
 }
 
+// Motion reported against where the window was before the last move (as the window
+// system does until it has moved the window) still moves it exactly with the pointer.
+TEST_F(HostTest, DragFollowsThePointerEvenWhenPositionsLagBehind) {
+    QWidget* window = host->planetForm->window();
+    host->planetForm->Move(100, 120);
+    const auto move = [&](QPointF global, QPointF staleOrigin, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, global - staleOrigin, global, Qt::NoButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    };
+    move({110, 130}, {100, 120}, Qt::NoButton);    // the anchor: 10, 10 into the window
+    move({150, 170}, {100, 120}, Qt::LeftButton);  // to 140, 160
+    move({160, 175}, {100, 120}, Qt::LeftButton);  // still measured from 100, 120
+    EXPECT_EQ(host->planetForm->Left(), 150);
+    EXPECT_EQ(host->planetForm->Top(), 165);
+}
+
 TEST_F(HostTest, NoDragWhileLockedOrIgnoringTheMouse) {
     WidgetForm& form = *host->planetForm;
     host->planetForm_MouseMove(0, 0, 50, 60);
