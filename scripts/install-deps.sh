@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-14-dev
     # event sounds
     libcanberra-dev
+    # the widget's input shape on X11
+    libxcb-shape0-dev
     # chmcmd, which compiles the help file
     fp-utils
     fonts-dejavu-core

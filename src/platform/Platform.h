@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Every operating-system service the program uses, behind one small interface.
 // One implementation per system (posix/, win32/); the build picks the file.
@@ -105,6 +106,25 @@ int shellExecute(const std::string& operation, const std::string& file,
 // shell takes `value` literally, as part of the word the token stands in. `before` is
 // the command line up to the token: it tells whether the token stands inside quotes.
 std::string shellLiteral(const std::string& before, const std::string& value);
+
+// --- windows ----------------------------------------------------------------------
+
+// A rectangle of a window, in pixels from its top-left corner.
+struct ShapeRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Lets the pointer reach a window only inside these rectangles; elsewhere it reaches
+// what lies below. The window keeps its whole drawing area, so its see-through parts
+// come from its alpha channel alone. `connection` is the connection to the window
+// system that made the window (on X11 an xcb connection), `nativeWindow` the window's
+// handle.
+enum class InputShapeResult { Applied, Unsupported, Failed };
+InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
+                                     const std::vector<ShapeRect>& rects);
 
 // --- sound ------------------------------------------------------------------------
 

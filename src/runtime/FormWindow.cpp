@@ -125,6 +125,8 @@ void FormWindow::recreate(Qt::WindowFlags flags) {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // A new native window needs its shape again.
+    if (form_) form_->widgetShapeChanged();
     // The native window may be new (a change of window type makes one): watch it.
     if (QWindow* handle = windowHandle()) {
         handle->removeEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "common/NumberText.h"
+#include "platform/Platform.h"
 #include "runtime/FormWindow.h"
 
 namespace orvo {
@@ -208,9 +209,35 @@ QRegion WidgetForm::shape() const {
 void WidgetForm::widgetShapeChanged() {
     if (!window_) return;
     QRegion region = shape() & QRegion(window_->rect());
-    // A window with no widget keeps a one-pixel shape: an empty mask would mean none.
+    // A window with no widget keeps a one-pixel shape: an empty one would mean none.
     if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
-    if (window_->mask() != region) window_->setMask(region);
+    // The window handle's own number: the platform may have replaced the native window
+    // under the widget, whose cached number then names a window that is gone.
+    window_->winId();  // makes the native window when there is none yet
+    const QWindow* handle = window_->windowHandle();
+    const auto nativeWindow =
+        static_cast<std::uint64_t>(handle ? handle->winId() : window_->winId());
+    if (region == appliedShape_ && nativeWindow == shapedWindow_) return;
+    appliedShape_ = region;
+    shapedWindow_ = nativeWindow;
+    // Only the pointer needs the shape: the alpha channel already shows the desktop
+    // through, and an unshaped window is redrawn as one rectangle, not as one per
+    // scan line of the shape.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        std::vector<platform::ShapeRect> rects;
+        for (const QRect& r : region) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+        switch (platform::setWindowInputShape(x11->connection(), nativeWindow, rects)) {
+            case platform::InputShapeResult::Applied:
+                if (!window_->mask().isEmpty()) window_->clearMask();
+                return;
+            case platform::InputShapeResult::Failed:
+                shapedWindow_ = 0;  // tried again when the window shows
+                return;
+            case platform::InputShapeResult::Unsupported:
+                break;
+        }
+    }
+    window_->setMask(region);
 }
 
 WidgetBase* WidgetForm::widgetAt(const QPoint& point) {

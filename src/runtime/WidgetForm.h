@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRegion>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,8 @@ class WidgetForm {
     bool showInTaskbar_ = false;
     ZOrder zOrder_ = ZOrder::Top;
     bool levelPending_ = false;
+    QRegion appliedShape_;  // the shape last given to the native window below
+    std::uint64_t shapedWindow_ = 0;
 };
 
 }  // namespace orvo

@@ -109,6 +109,14 @@ class WidgetOnTheDesktop(unittest.TestCase):
                                 "drag %d ended at %s, not %s" % (drag, widget.geometry()[:2],
                                                                  (left, top)))
 
+    def test_only_the_input_follows_the_disk(self):
+        # The window itself is not shaped (its alpha channel shows the desktop through),
+        # so the compositor redraws it as one rectangle; clicks beside the disk pass
+        # through (the next test).
+        with Widget(settings()) as widget:
+            self.assertIn("No window shape defined",
+                          run("xwininfo", "-shape", "-id", widget.window).stdout)
+
     def test_a_click_on_a_transparent_pixel_reaches_what_lies_below(self):
         with Widget(settings()) as widget:
             before = widget.settings_text()
