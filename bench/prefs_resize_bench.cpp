@@ -3,7 +3,6 @@
 // tab pictures when the size band changes), against the 16 ms of one frame at 60 Hz.
 #include <QApplication>
 #include <QCheckBox>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "OffscreenBench.h"
 #include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
@@ -23,25 +23,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void inEventLoop(const std::function<void()>& action) {
-    QTimer::singleShot(0, [&] {
-        action();
-        QCoreApplication::exit(0);
-    });
-    QApplication::exec();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char home[] = "/tmp/orvo-bench-XXXXXX";
-    ::setenv("HOME", ::mkdtemp(home), 1);
-    ::unsetenv("XDG_CONFIG_HOME");
+    orvo::bench::useOffscreenPlatform();
     QApplication application(argc, argv);
-    orvo::platform::setProgramFolder(ORVO_BENCH_PROGRAM_DIR);
-    orvo::setEndProcessHandler([] {});
-    inEventLoop([] { orvo::main_routine(); });  // a first start opens the window
+    orvo::bench::useBuiltProgram();
+    orvo::bench::inEventLoop([] { orvo::main_routine(); });  // a first start opens the window
 
     orvo::planetPrefs& form = orvo::prefsForm();
     form.picButtonMouseUpEvent(*orvo::tabByKey("about"));
@@ -75,6 +63,6 @@ int main(int argc, char** argv) {
     std::printf("step that changes the picture size: %.2f ms median, %.2f ms worst (%zu steps)\n",
                 at(bandChanges, 0.5), bandChanges.empty() ? 0.0 : bandChanges.back(),
                 bandChanges.size());
-    inEventLoop([] { orvo::unloadAllForms(false); });
+    orvo::bench::inEventLoop([] { orvo::unloadAllForms(false); });
     return 0;
 }

@@ -2,7 +2,6 @@
 //   paint at a steady zoom, paint after a zoom change (which rescales the picture
 //   once), and the memory a run of reloads leaves behind.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenBench.h"
 #include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
@@ -36,15 +36,6 @@ long residentKilobytes() {
     return resident * 4;
 }
 
-void inEventLoop(const std::function<void()>& action) {
-    QTimer::singleShot(0, [&] {
-        action();
-        QCoreApplication::exit(0);
-    });
-    QApplication::exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 std::vector<double> timePaints(int count, const std::function<void(int)>& before) {
     std::vector<double> times;
     QWidget* window = orvo::gblWidgetHost->planetForm->window();
@@ -59,27 +50,12 @@ std::vector<double> timePaints(int count, const std::function<void(int)>& before
 
 }  // namespace
 
-// The offscreen platform warns at every window mask and raise; the figures are what
-// this program is for.
-QtMessageHandler standardHandler = nullptr;
-
-void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
-                            const QString& text) {
-    if (text.startsWith("This plugin does not support")) return;
-    if (standardHandler) standardHandler(type, context, text);
-}
-
 int main(int argc, char** argv) {
-    standardHandler = qInstallMessageHandler(quietOffscreenWarnings);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char home[] = "/tmp/orvo-bench-XXXXXX";
-    ::setenv("HOME", ::mkdtemp(home), 1);
-    ::unsetenv("XDG_CONFIG_HOME");
+    orvo::bench::useOffscreenPlatform();
     QApplication application(argc, argv);
-    orvo::platform::setProgramFolder(ORVO_BENCH_PROGRAM_DIR);
-    orvo::setEndProcessHandler([] {});
+    orvo::bench::useBuiltProgram();
 
-    inEventLoop([] { orvo::main_routine(); });
+    orvo::bench::inEventLoop([] { orvo::main_routine(); });
     orvo::cwPlanet& planet = *orvo::gblPlanetWidget;
 
     for (const double zoom : {0.25, 1.2}) {
@@ -93,11 +69,11 @@ int main(int argc, char** argv) {
             zoom, median(steady), median(changing), median(changing) / median(steady));
     }
 
-    inEventLoop([] { orvo::reloadWidget(); });
+    orvo::bench::inEventLoop([] { orvo::reloadWidget(); });
     const long before = residentKilobytes();
     const auto start = Clock::now();
     const int reloads = argc > 1 ? std::atoi(argv[1]) : 100;
-    for (int i = 0; i < reloads; ++i) inEventLoop([] { orvo::reloadWidget(); });
+    for (int i = 0; i < reloads; ++i) orvo::bench::inEventLoop([] { orvo::reloadWidget(); });
     const double perReload =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count() / reloads;
     const long after = residentKilobytes();
@@ -105,6 +81,6 @@ int main(int argc, char** argv) {
         "%d reloads: %.1f ms each, resident memory %ld kB before, %ld kB after "
         "(%+ld kB)\n",
         reloads, perReload, before, after, after - before);
-    inEventLoop([] { orvo::unloadAllForms(false); });
+    orvo::bench::inEventLoop([] { orvo::unloadAllForms(false); });
     return 0;
 }

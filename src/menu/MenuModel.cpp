@@ -32,37 +32,33 @@ MenuEntry subMenu(const char* name, const char* caption, std::vector<MenuEntry> 
 
 namespace {
 
-MenuEntry item(const char* name, const char* caption, bool checkable = false) {
-    return menuItem(name, caption, checkable);
-}
-
 MenuEntry mainMenuEntries() {
-    MenuEntry root = item("mnuMainMenu", "mainmenu");
+    MenuEntry root = menuItem("mnuMainMenu", "mainmenu");
     root.children = {
-        item("mnuAbout", "About Orvo Cairo widget"),
-        item("mnuBlank5", "-"),
-        item("mnuProgramPreferences", "Widget Preferences"),
-        item("mnublank1", "-"),
-        item("mnuCoffee", "Donate a coffee with KoFi"),
-        item("blank7", ""),
-        item("mnuHelpSplash", "Orvo One-Page Help"),
+        menuItem("mnuAbout", "About Orvo Cairo widget"),
+        menuItem("mnuBlank5", "-"),
+        menuItem("mnuProgramPreferences", "Widget Preferences"),
+        menuItem("mnublank1", "-"),
+        menuItem("mnuCoffee", "Donate a coffee with KoFi"),
+        menuItem("blank7", ""),
+        menuItem("mnuHelpSplash", "Orvo One-Page Help"),
         subMenu("mnuOnline", "Online Help and other options",
-                {item("mnuWidgets", "See the other widgets"),
-                 item("mnuLatest", "Download Latest Version from Github"),
-                 item("mnuSupport", "Contact Support"),
-                 item("mnuFacebook", "Chat about the widget on Facebook"),
-                 item("mnuHelpHTM", "Open Help CHM")}),
-        item("blank2", ""),
-        item("mnuAppFolder", "Reveal Widget in Windows Explorer"),
-        item("blank4", ""),
-        item("menuRestart", "Reload Widget (F5)"),
-        item("mnuEditWidget", "Edit Widget using..."),
-        item("mnuSwitchOff", "Switch off my functions", true),
-        item("mnuTurnFunctionsOn", "Turn all functions ON", true),
-        item("mnuseparator1", "-"),
-        item("mnuLockWidget", "Lock Widget", true),
-        item("mnuHideWidget", "Hide Widget"),
-        item("mnuQuit", "Close Widget"),
+                {menuItem("mnuWidgets", "See the other widgets"),
+                 menuItem("mnuLatest", "Download Latest Version from Github"),
+                 menuItem("mnuSupport", "Contact Support"),
+                 menuItem("mnuFacebook", "Chat about the widget on Facebook"),
+                 menuItem("mnuHelpHTM", "Open Help CHM")}),
+        menuItem("blank2", ""),
+        menuItem("mnuAppFolder", "Reveal Widget in Windows Explorer"),
+        menuItem("blank4", ""),
+        menuItem("menuRestart", "Reload Widget (F5)"),
+        menuItem("mnuEditWidget", "Edit Widget using..."),
+        menuItem("mnuSwitchOff", "Switch off my functions", true),
+        menuItem("mnuTurnFunctionsOn", "Turn all functions ON", true),
+        menuItem("mnuseparator1", "-"),
+        menuItem("mnuLockWidget", "Lock Widget", true),
+        menuItem("mnuHideWidget", "Hide Widget"),
+        menuItem("mnuQuit", "Close Widget"),
     };
     return root;
 }

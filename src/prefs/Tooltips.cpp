@@ -34,7 +34,6 @@ namespace {
 
 // The one balloon of the program and the request that made it.
 struct LastBalloonTip {
-    bool initialised = false;
     QPointer<QWidget> control;
     std::string text;
     std::string title;
@@ -81,7 +80,6 @@ void CreateToolTip(QWidget* control, const std::string& text, int icon, const st
         last.control = control;
         last.text = text;
         last.title = title;
-        last.initialised = true;
         delete window.data();
         if (!control) return;
 

@@ -166,8 +166,7 @@ void WidgetForm::applyWindowFlags() {
         // The level goes with the new window's flags, and is given once more when
         // it is on screen, in case the window manager did not take it on the way.
         levelPending_ = true;
-        window_->recreate(flags);
-        widgetShapeChanged();
+        window_->recreate(flags);  // the new window takes its shape when it shows
         return;
     }
     window_->setWindowFlags(flags);

@@ -39,6 +39,12 @@ const ini::Index* indexOf(const std::string& file) {
 
 }  // namespace
 
+bool fIniFileReadable(const std::string& file) {
+    bool readable = false;
+    Procedure{"fIniFileReadable", kModule1}.run([&] { readable = indexOf(file) != nullptr; });
+    return readable;
+}
+
 std::string fGetINISetting(const std::string& section, const std::string& key,
                            const std::string& file) {
     std::string value;

@@ -17,6 +17,10 @@ std::string fGetINISetting(const std::string& section, const std::string& key,
 void sPutINISetting(const std::string& section, const std::string& key,
                     const std::optional<std::string>& value, const std::string& file);
 
+// Whether the file can be read as a settings file; a file found readable stays
+// cached for the reads that follow.
+bool fIniFileReadable(const std::string& file);
+
 bool fFExists(const std::string& path);
 bool fDirExists(const std::string& path);
 // A shell special folder by CSIDL number, without a trailing separator; "" on failure.

@@ -31,7 +31,7 @@ void getToolSettingsFile() {
 void readSettingsFile(const std::string& section, const std::string& file) {
     Procedure{"readSettingsFile", kModMain}.run([&] {
         if (!fFExists(file)) return;
-        if (!platform::readFile(file)) {
+        if (!fIniFileReadable(file)) {
             // The user's file is there but cannot be read: not a first run, and
             // nothing is written to it.
             gblFirstTimeRun = "false";
