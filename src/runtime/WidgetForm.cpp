@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <QtMath>
 
 #include "common/NumberText.h"
 #include "platform/Platform.h"
@@ -224,7 +225,13 @@ void WidgetForm::widgetShapeChanged() {
     // scan line of the shape.
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         std::vector<platform::ShapeRect> rects;
-        for (const QRect& r : region) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+        // The shape is in the window system's pixels: scaled screens have more of them.
+        const qreal ratio = window_->devicePixelRatio();
+        for (const QRect& r : region) {
+            const int left = qFloor(r.left() * ratio), top = qFloor(r.top() * ratio);
+            rects.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
+                             qCeil((r.top() + r.height()) * ratio) - top});
+        }
         switch (platform::setWindowInputShape(x11->connection(), nativeWindow, rects)) {
             case platform::InputShapeResult::Applied:
                 if (!window_->mask().isEmpty()) window_->clearMask();

@@ -117,6 +117,24 @@ class WidgetOnTheDesktop(unittest.TestCase):
             self.assertIn("No window shape defined",
                           run("xwininfo", "-shape", "-id", widget.window).stdout)
 
+    def test_on_a_scaled_screen_the_disk_takes_the_clicks(self):
+        # At twice the scale the window has twice the pixels: the input area must too.
+        def own_windows():
+            return set(run("xdotool", "search", "--onlyvisible", "--classname", "^planet$",
+                           check=False).stdout.split())
+        widget = Widget(settings())
+        widget.env["QT_SCALE_FACTOR"] = "2"
+        with widget:
+            x, y, _, _ = widget.geometry()
+            cx, cy, r = planet_centre(0, 0, 0.5)
+            before = own_windows()
+            # Inside the disk on the screen, but beyond it in unscaled window pixels.
+            run("xdotool", "mousemove", str(int(x + 2 * cx + 1.3 * r)), str(int(y + 2 * cy)),
+                "click", "3")
+            self.assertTrue(wait_until(lambda: own_windows() - before, 3),
+                            "the right-click did not reach the planet")
+            run("xdotool", "key", "Escape")
+
     def test_a_click_on_a_transparent_pixel_reaches_what_lies_below(self):
         with Widget(settings()) as widget:
             before = widget.settings_text()
