@@ -96,8 +96,16 @@ class HostileSettings(unittest.TestCase):
     def start(self, widget, user=None):
         command = [desktop.PLANET]
         if user:
+            # The build folder may be private to its owner: the other user runs a copy of
+            # the program folder in its own HOME.
+            program = os.path.join(widget.home.name, "program")
+            shutil.copytree(os.path.dirname(desktop.PLANET), program)
+            for folder, _, files in os.walk(program):
+                os.chmod(folder, 0o755)
+                for name in files:
+                    os.chmod(os.path.join(folder, name), 0o755)
             command = ["setpriv", "--reuid", user, "--regid", "nogroup", "--clear-groups",
-                       "--"] + command
+                       "--", os.path.join(program, os.path.basename(desktop.PLANET))]
         self.errors = open(os.path.join(widget.home.name, "stderr.txt"), "w+")
         return subprocess.Popen(command, env=widget.env, stdout=subprocess.DEVNULL,
                                 stderr=self.errors)
