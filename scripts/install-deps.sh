@@ -13,6 +13,8 @@ packages=(
     libcanberra-dev
     # the widget's input shape on X11
     libxcb-shape0-dev
+    # the side-by-side benchmark's screen probe
+    libxcb-damage0-dev
     # chmcmd, which compiles the help file
     fp-utils
     fonts-dejavu-core

@@ -128,13 +128,24 @@ std::string procedureName(std::string_view control, const char* event) {
     return std::string(control) + "_" + event;
 }
 
+// The program's icon from its small pictures (the planet picture itself is far larger
+// than any icon and costs a long decode).
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QString::fromStdString(platform::resolvePath(platform::programFolder() +
+                                                                  "\\Resources\\images\\orvo-" +
+                                                                  std::to_string(size) + ".png")));
+    }
+    return icon;
+}
+
 }  // namespace
 
 planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Window), menu_(prefsMenuEntries()) {
     setObjectName("planetPrefs");
     setWindowTitle("Orvo Preferences");
-    setWindowIcon(QIcon(QString::fromStdString(
-        platform::resolvePath(platform::programFolder() + "\\Resources\\images\\Orvo.png"))));
+    setWindowIcon(programIcon());
     const double twipsPerPixel =
         gblScreenTwipsPerPixelX > 0 ? double(gblScreenTwipsPerPixelX) : double(fTwipsPerPixelX());
     controls_ = std::make_unique<PrefsControls>(*this, twipsPerPixel);

@@ -1,5 +1,6 @@
 // Makes the program's pictures: the planet and the about picture.
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -224,6 +225,26 @@ bool save(const QImage& image, const QString& path, const char* format = "PNG") 
     return true;
 }
 
+// Saves the planet's half and quarter reductions beside it ("Orvo-570.png" and
+// "Orvo-285.png"), stamped with the picture's file size and pixel size, so the program
+// decodes only what a small zoom needs and never takes a reduction of another picture.
+bool saveReductions(const QImage& planet, const QString& path) {
+    const QFileInfo info(path);
+    const QString stamp =
+        QStringLiteral("%1 %2x%3").arg(info.size()).arg(planet.width()).arg(planet.height());
+    QImage reduced = planet;
+    for (int step = 0; step < 2; ++step) {
+        // Halving twice averages each 4 x 4 block, as one smooth scale by a quarter does.
+        reduced =
+            reduced.scaled(reduced.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reduced.setText("Reduction-Of", stamp);
+        const QString name = info.path() + "/" + info.completeBaseName() + "-" +
+                             QString::number(reduced.width()) + "." + info.suffix();
+        if (!save(reduced, name)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,8 +259,16 @@ int main(int argc, char** argv) {
     const QImage planet = orvo::artwork::renderPlanet(1140);
     const QImage about = renderAbout(planet);
     const QImage help = renderHelp(planet);
-    bool saved = save(planet, folder + "/Orvo.png") && save(about, folder + "/about.png") &&
-                 save(help, folder + "/help.png");
+    bool saved = save(planet, folder + "/Orvo.png") &&
+                 saveReductions(planet, folder + "/Orvo.png") &&
+                 save(about, folder + "/about.png") && save(help, folder + "/help.png");
+
+    // The program's icon, the planet at the sizes desktops ask for.
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        saved = saved &&
+                save(planet.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                     folder + "/orvo-" + QString::number(size) + ".png");
+    }
 
     // The tab pictures of the preferences window: every size number in both shades,
     // and the pressed pictures at 600. A size number is the picture's size in twips;
