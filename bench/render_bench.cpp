@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,16 +37,37 @@ long residentKilobytes() {
     return resident * 4;
 }
 
-std::vector<double> timePaints(int count, const std::function<void(int)>& before) {
+// Times repaints of the whole window, or of the planet's own rectangle (what the
+// widget asks for when only the planet changes).
+std::vector<double> timePaints(int count, const std::function<void(int)>& before,
+                               bool planetOnly = false) {
     std::vector<double> times;
     QWidget* window = orvo::gblWidgetHost->planetForm->window();
     for (int i = 0; i < count; ++i) {
         before(i);
+        const orvo::PixelRect r = orvo::planetScreenRect(orvo::gblPlanetWidget->Zoom());
         const auto start = Clock::now();
-        window->repaint();
+        if (planetOnly)
+            window->repaint(r.left, r.top, r.width, r.height);
+        else
+            window->repaint();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return times;
+}
+
+// A plain copy of the bytes the planet covers at `zoom`, the least a repaint can cost.
+double copyMilliseconds(double zoom) {
+    const auto side = static_cast<std::size_t>(orvo::cwPlanet::kPictureSize * zoom);
+    std::vector<std::uint32_t> from(side * side, 0x80402010u), to(side * side);
+    std::vector<double> times;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = Clock::now();
+        std::memcpy(to.data(), from.data(), to.size() * sizeof(std::uint32_t));
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        from[i % from.size()] = to[(i * 7) % to.size()];  // keep the copy from being elided
+    }
+    return median(times);
 }
 
 }  // namespace
@@ -61,12 +83,16 @@ int main(int argc, char** argv) {
     for (const double zoom : {0.25, 1.2}) {
         planet.setZoom(zoom);
         const auto steady = timePaints(200, [](int) {});
+        const auto planetOnly = timePaints(
+            200, [](int) {}, true);
         const auto changing =
             timePaints(200, [&](int i) { planet.setZoom(i % 2 ? zoom : zoom - 0.02); });
+        const double copy = copyMilliseconds(zoom);
         std::printf(
-            "zoom %.2f: paint %.3f ms median, paint after a zoom change %.3f ms median "
-            "(ratio %.1f)\n",
-            zoom, median(steady), median(changing), median(changing) / median(steady));
+            "zoom %.2f: paint %.3f ms median, of the planet's rectangle %.3f ms (%.1fx a copy "
+            "of its area, %.3f ms), paint after a zoom change %.3f ms median (ratio %.1f)\n",
+            zoom, median(steady), median(planetOnly), median(planetOnly) / copy, copy,
+            median(changing), median(changing) / median(steady));
     }
 
     orvo::bench::inEventLoop([] { orvo::reloadWidget(); });

@@ -45,7 +45,12 @@ void DrawingContext::RenderSurfaceContent(const std::string& key, double x, doub
     painter_.setOpacity(std::min(1.0, alpha));
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.resetTransform();
-    painter_.drawPixmap(device, *pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap->size())));
+    // On whole device pixels, the scaled picture is copied as it is instead of being
+    // resampled half a pixel off.
+    const QRectF snapped(std::round(device.x() * ratio) / ratio,
+                         std::round(device.y() * ratio) / ratio, pixmap->width() / ratio,
+                         pixmap->height() / ratio);
+    painter_.drawPixmap(snapped, *pixmap, QRectF(QPointF(0, 0), QSizeF(pixmap->size())));
     painter_.restore();
 }
 
