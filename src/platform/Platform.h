@@ -107,6 +107,16 @@ int shellExecute(const std::string& operation, const std::string& file,
 // the command line up to the token: it tells whether the token stands inside quotes.
 std::string shellLiteral(const std::string& before, const std::string& value);
 
+// --- display ----------------------------------------------------------------------
+
+// The window-system platform to ask Qt for when the user has not chosen one ("xcb"
+// where the widget needs X11 to place itself and stay below other windows, so a
+// Wayland session runs it through XWayland), or "" to leave the choice to Qt.
+std::string preferredGuiPlatform();
+// Why no window could be shown on the given Qt platform ("xcb", ...), in one line,
+// or "" when its display can be reached (or the platform is not one checked here).
+std::string displayProblem(const std::string& guiPlatform);
+
 // --- windows ----------------------------------------------------------------------
 
 // A rectangle of a window, in pixels from its top-left corner.
