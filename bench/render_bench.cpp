@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
             median(changing), median(changing) / median(steady));
     }
 
-    orvo::bench::inEventLoop([] { orvo::reloadWidget(); });
+    // The first reloads raise the allocator's threshold for giving large blocks back
+    // to the system (glibc's dynamic mmap threshold), a step of a few megabytes that
+    // does not grow after; the figure is taken after them.
+    for (int i = 0; i < 20; ++i) orvo::bench::inEventLoop([] { orvo::reloadWidget(); });
     const long before = residentKilobytes();
     const auto start = Clock::now();
     const int reloads = argc > 1 ? std::atoi(argv[1]) : 100;

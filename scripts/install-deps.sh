@@ -23,6 +23,11 @@ packages=(
     xvfb xcompmgr openbox xdotool x11-utils x11-xserver-utils xauth imagemagick python3
     # opening files, folders and web pages with the desktop's default application
     xdg-utils
+    # checking the desktop entry and the AppStream metadata, and the Debian package
+    desktop-file-utils appstream dpkg-dev
+    # a Wayland desktop for the test that the widget runs through XWayland there, with
+    # Qt's Wayland plugin, which many desktops have
+    weston xwayland qt6-wayland
 )
 
 missing=()

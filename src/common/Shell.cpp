@@ -12,6 +12,7 @@ class SystemShell : public ShellService {
         return platform::shellExecute(request.operation, request.file, request.parameters,
                                       request.directory, request.showCommand);
     }
+    bool canOpen(const std::string& file) override { return platform::hasDefaultApplication(file); }
 };
 
 SystemShell systemShell;
@@ -25,6 +26,14 @@ ShellService& shellService() {
 
 void setShellService(ShellService* service) {
     currentShell = service;
+}
+
+std::string helpDocument(const std::string& chm) {
+    if (shellService().canOpen(chm)) return chm;
+    const auto slash = chm.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? std::string{} : chm.substr(0, slash);
+    const std::string pages = platform::resolvePath(folder + "\\html\\index.html");
+    return platform::isRegularFile(pages) ? pages : chm;
 }
 
 int ShellExecute(const std::string& operation, const std::string& file,

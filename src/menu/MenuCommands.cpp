@@ -131,7 +131,7 @@ void mnuHelpHTM_Click() {
         const std::string file =
             platform::resolvePath(platform::programFolder() + "\\help\\Help.chm");
         if (fFExists(file)) {
-            ShellExecute("Open", file, "", platform::programFolder(), kShowNormal);
+            ShellExecute("Open", helpDocument(file), "", platform::programFolder(), kShowNormal);
         } else {
             msgBox("The help file - planet.html.html- is missing from the help folder.");
         }

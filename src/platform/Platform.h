@@ -85,6 +85,10 @@ std::string programFolder();
 void setProgramFolder(const std::string& folder);
 // The executable's file name ("planet" or "planet.exe").
 std::string executableName();
+// The path the desktop should start the program by: for a program folder installed as
+// <prefix>/lib/orvo with the link <prefix>/bin/planet to it, that link (it stays when
+// a package upgrade replaces the folder); otherwise the executable in its folder.
+std::string launcherPath();
 
 // --- environment ------------------------------------------------------------------
 
@@ -101,6 +105,10 @@ std::string environmentVariable(const std::string& name);
 // has no way to open it.
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand);
+
+// Whether the desktop has a default application for files like this one (a compiled
+// help file has none on many Linux desktops). Asks the desktop and may take a moment.
+bool hasDefaultApplication(const std::string& path);
 
 // What to put in place of a token in a command line for the system shell so that the
 // shell takes `value` literally, as part of the word the token stands in. `before` is

@@ -46,11 +46,9 @@ std::string windowPositionText(bool left) {
     return numberToTrimmedText(left ? window.Left() : window.Top());
 }
 
-// The value of the start-up entry: the quoted path of the program in its folder.
+// The value of the start-up entry: the quoted path the program is started by.
 std::string startupCommand() {
-    return "\"" +
-           platform::resolvePath(platform::programFolder() + "\\" + platform::executableName()) +
-           "\"";
+    return "\"" + platform::launcherPath() + "\"";
 }
 
 }  // namespace
@@ -311,7 +309,7 @@ void planetPrefs::btnHelp_Click() {
         const std::string folder = platform::programFolder();
         const std::string file = platform::resolvePath(folder + "\\help\\Help.chm");
         if (fFExists(file)) {
-            ShellExecute("Open", file, "", folder, kShowNormal);
+            ShellExecute("Open", helpDocument(file), "", folder, kShowNormal);
         } else {
             msgBox(
                 "%Err-I-ErrorNumber 11 - The help file - planet Help.html - is missing from the "

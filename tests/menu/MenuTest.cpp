@@ -175,6 +175,16 @@ TEST_F(MenuTest, HelpFileOpensOrItsAbsenceIsSaid) {
     ASSERT_EQ(shell.requests.size(), 1u);
     EXPECT_EQ(shell.requests[0].operation, "Open");
     EXPECT_EQ(shell.requests[0].file, program.file("help/Help.chm"));
+
+    // A desktop with no application for the compiled help gets the same pages as web
+    // pages, when they are there.
+    shell.opensEverything = false;
+    mnuHelpHTM_Click();
+    EXPECT_EQ(shell.requests.back().file, program.file("help/Help.chm"));
+    std::filesystem::create_directories(program.file("help/html"));
+    test::writeFile(program.file("help/html/index.html"), "<html></html>");
+    mnuHelpHTM_Click();
+    EXPECT_EQ(shell.requests.back().file, program.file("help/html/index.html"));
 }
 
 TEST_F(MenuTest, EditorFileThatDoesNotExist) {

@@ -10,6 +10,51 @@
 namespace orvo {
 namespace {
 
+TEST(LauncherPath, AnInstalledProgramIsStartedByItsLinkInBin) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        const char* link;  // where <prefix>/bin/planet points, or null for none
+        bool viaLink;
+    };
+    for (const Case& c : {Case{"installed with its link", "../lib/orvo/planet", true},
+                          Case{"no link in bin", nullptr, false},
+                          Case{"a link to another program", "../lib/other/planet", false}}) {
+        SCOPED_TRACE(c.what);
+        test::TempDir prefix;
+        fs::create_directories(prefix.file("lib/orvo"));
+        fs::create_directories(prefix.file("lib/other"));
+        fs::create_directories(prefix.file("bin"));
+        test::writeFile(prefix.file("lib/orvo/planet"), "");
+        test::writeFile(prefix.file("lib/other/planet"), "");
+        if (c.link) fs::create_symlink(c.link, prefix.file("bin/planet"));
+        platform::setProgramFolder(prefix.file("lib/orvo"));
+        EXPECT_EQ(platform::launcherPath(),
+                  c.viaLink ? prefix.file("bin/planet") : prefix.file("lib/orvo/planet"));
+        platform::setProgramFolder("");
+    }
+}
+
+TEST(DefaultApplication, FollowsTheDesktopsChoiceForTheFileType) {
+    namespace fs = std::filesystem;
+    test::TempDir home;
+    test::ScopedHome scopedHome(home.path());
+    // A compiled help file, as the file-type check knows it by its first bytes.
+    test::writeFile(home.file("Help.chm"),
+                    std::string("ITSF\x03\0\0\0\x60\0\0\0\x01\0\0\0", 16) + std::string(80, '\0'));
+    EXPECT_FALSE(platform::hasDefaultApplication(home.file("Help.chm")));
+
+    fs::create_directories(home.file(".local/share/applications"));
+    fs::create_directories(home.file(".config"));
+    test::writeFile(home.file(".local/share/applications/chmreader.desktop"),
+                    "[Desktop Entry]\nType=Application\nName=Reader\nExec=true %f\n"
+                    "MimeType=application/vnd.ms-htmlhelp;\n");
+    test::writeFile(home.file(".config/mimeapps.list"),
+                    "[Default Applications]\napplication/vnd.ms-htmlhelp=chmreader.desktop\n");
+    EXPECT_TRUE(platform::hasDefaultApplication(home.file("Help.chm")));
+    EXPECT_FALSE(platform::hasDefaultApplication(home.file("missing.chm")));
+}
+
 TEST(ResolvePath, MatchesEachComponentWithoutRegardToCase) {
     test::TempDir dir;
     std::filesystem::create_directories(dir.file("resources/images"));

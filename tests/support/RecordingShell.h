@@ -15,8 +15,10 @@ class RecordingShell : public ShellService {
         requests.push_back(request);
         return result;
     }
+    bool canOpen(const std::string&) override { return opensEverything; }
     std::vector<ShellRequest> requests;
     int result = 42;
+    bool opensEverything = true;
 };
 
 }  // namespace orvo::test

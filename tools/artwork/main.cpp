@@ -1,5 +1,6 @@
 // Makes the program's pictures: the planet and the about picture.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "PlanetRenderer.h"
 #include "TabIcons.h"
@@ -225,6 +227,62 @@ bool save(const QImage& image, const QString& path, const char* format = "PNG") 
     return true;
 }
 
+// The program's icon as a scalable drawing: the planet simplified to an ocean, three
+// continents, an ice cap, clouds, the night side and a rim of atmosphere.
+const char* kIconSvg = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <radialGradient id="ocean" cx="0.38" cy="0.34" r="0.75">
+      <stop offset="0" stop-color="#4f9be8"/>
+      <stop offset="0.5" stop-color="#1c56a3"/>
+      <stop offset="1" stop-color="#0a2350"/>
+    </radialGradient>
+    <radialGradient id="night" cx="0.32" cy="0.28" r="0.9">
+      <stop offset="0.35" stop-color="#00000c" stop-opacity="0"/>
+      <stop offset="0.75" stop-color="#00000c" stop-opacity="0.55"/>
+      <stop offset="1" stop-color="#00000c" stop-opacity="0.95"/>
+    </radialGradient>
+    <radialGradient id="air" cx="0.5" cy="0.5" r="0.5">
+      <stop offset="0.88" stop-color="#a8d4ff" stop-opacity="0"/>
+      <stop offset="1" stop-color="#a8d4ff" stop-opacity="0.75"/>
+    </radialGradient>
+    <linearGradient id="land" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#5aa552"/>
+      <stop offset="1" stop-color="#b89a5c"/>
+    </linearGradient>
+    <clipPath id="disk"><circle cx="128" cy="128" r="118"/></clipPath>
+  </defs>
+  <circle cx="128" cy="128" r="118" fill="url(#ocean)"/>
+  <g clip-path="url(#disk)">
+    <g fill="url(#land)" stroke="#e0cf98" stroke-width="1.5" stroke-linejoin="round">
+      <path d="M40 84 C50 66 70 58 86 64 C98 68 96 80 88 88 C80 96 92 104 90 118 C88 134 74 140 76 156 C78 170 70 186 60 196 C50 182 52 166 44 154 C36 142 40 128 34 116 C30 104 32 94 40 84 Z"/>
+      <path d="M146 82 C160 72 182 76 194 88 C204 98 200 110 190 116 C180 122 186 134 178 146 C170 158 156 158 150 170 C146 178 136 176 136 164 C136 150 146 144 142 130 C138 116 130 102 134 92 C136 88 140 84 146 82 Z"/>
+      <path d="M104 182 C114 172 132 174 138 186 C144 198 134 214 120 218 C108 220 98 206 100 194 C100 190 102 186 104 182 Z"/>
+      <path d="M206 150 C214 146 222 152 220 162 C218 172 208 176 204 168 C200 162 200 154 206 150 Z"/>
+    </g>
+    <path d="M10 40 C40 60 70 48 96 56 C120 64 140 50 164 56 C190 62 214 52 246 40 L246 0 L10 0 Z"
+          fill="#f3f7ff"/>
+    <g fill="#ffffff" opacity="0.65">
+      <path d="M60 110 C70 100 96 100 104 108 C110 116 92 120 76 118 C66 118 56 116 60 110 Z"/>
+      <path d="M150 132 C160 124 182 126 186 134 C188 140 170 142 160 140 C152 140 146 138 150 132 Z"/>
+      <path d="M108 80 C118 72 146 72 152 80 C156 86 136 88 124 88 C112 88 104 86 108 80 Z"/>
+    </g>
+    <circle cx="128" cy="128" r="118" fill="url(#night)"/>
+  </g>
+  <circle cx="128" cy="128" r="118" fill="url(#air)"/>
+  <ellipse cx="92" cy="76" rx="30" ry="18" fill="#ffffff" opacity="0.16"/>
+</svg>
+)svg";
+
+bool saveText(const QString& path, const char* text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != qint64(std::strlen(text))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 // Saves the planet's half and quarter reductions beside it ("Orvo-570.png" and
 // "Orvo-285.png"), stamped with the picture's file size and pixel size, so the program
 // decodes only what a small zoom needs and never takes a reduction of another picture.
@@ -269,6 +327,8 @@ int main(int argc, char** argv) {
                 save(planet.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                      folder + "/orvo-" + QString::number(size) + ".png");
     }
+
+    saved = saved && saveText(folder + "/orvo.svg", kIconSvg);
 
     // The tab pictures of the preferences window: every size number in both shades,
     // and the pressed pictures at 600. A size number is the picture's size in twips;

@@ -351,6 +351,17 @@ std::string executableName() {
     return "planet";
 }
 
+std::string launcherPath() {
+    const std::string folder = programFolder();
+    const std::string executable = folder + "/" + executableName();
+    const std::string link = parentFolder(parentFolder(folder)) + "/bin/" + executableName();
+    char linked[PATH_MAX], real[PATH_MAX];
+    if (::realpath(link.c_str(), linked) && ::realpath(executable.c_str(), real) &&
+        std::string(linked) == real)
+        return link;
+    return executable;
+}
+
 std::string environmentVariable(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value ? value : "";
