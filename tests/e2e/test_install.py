@@ -14,7 +14,7 @@ import desktop
 from desktop import Screenshot, Widget, planet_centre
 
 BUILD = os.environ.get("ORVO_BUILD_DIR", "")
-APP_ID = "io.github.orvo_widget.Orvo"
+APP_ID = "io.github.orvo_widget.orvo"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 
