@@ -222,12 +222,17 @@ def main():
 
     print("%d rounds each, interleaved; idle %g s; %d reloads; medians" %
           (args.rounds, args.idle, args.reloads))
-    print("%-40s %12s %12s %8s" % ("figure", "Orvo", "floor", "ratio"))
+    print("%-40s %10s %10s %7s %18s" % ("figure", "Orvo", "floor", "ratio",
+                                         "round ratios"))
     for key in results["Orvo"][0]:
         mine = statistics.median(r[key] for r in results["Orvo"])
         theirs = statistics.median(r[key] for r in results["floor"])
         ratio = "%.2f" % (mine / theirs) if theirs else "-"
-        print("%-40s %12.2f %12.2f %8s" % (key, mine, theirs, ratio))
+        # Each round's own ratio: the two programs ran minutes apart on the same machine.
+        rounds = sorted(a[key] / b[key] for a, b in zip(results["Orvo"], results["floor"])
+                        if b[key])
+        spread = "%.2f-%.2f" % (rounds[0], rounds[-1]) if rounds else "-"
+        print("%-40s %10.2f %10.2f %7s %18s" % (key, mine, theirs, ratio, spread))
 
 
 if __name__ == "__main__":
