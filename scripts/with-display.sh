@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual display with a compositing manager and a window
 # manager, as a desktop would have them; everything started here stops afterwards.
-#   scripts/with-display.sh [--size WxH] COMMAND...
+#   scripts/with-display.sh [--size WxH] [--wm openbox|xfwm4|mutter] COMMAND...
+# openbox and xfwm4 run with the xcompmgr compositor; mutter composites by itself and
+# gets a session bus of its own.
 set -euo pipefail
 size=1920x1080
-if [ "${1:-}" = "--size" ]; then size=$2; shift 2; fi
+wm=openbox
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --size) size=$2; shift 2 ;;
+        --wm) wm=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
 
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
@@ -21,10 +30,25 @@ for _ in $(seq 200); do [ -s "$ready" ] && break; sleep 0.05; done
 display=":$(head -n1 "$ready")"
 rm -f "$ready"
 export DISPLAY=$display
-openbox >/dev/null 2>&1 &
-pids+=($!)
-xcompmgr >/dev/null 2>&1 &
-pids+=($!)
+case "$wm" in
+    openbox)
+        openbox >/dev/null 2>&1 &
+        pids+=($!)
+        xcompmgr >/dev/null 2>&1 &
+        pids+=($!) ;;
+    xfwm4)
+        xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
+        pids+=($!)
+        xcompmgr >/dev/null 2>&1 &
+        pids+=($!) ;;
+    mutter)
+        eval "$(dbus-launch --sh-syntax)"
+        pids+=("$DBUS_SESSION_BUS_PID")
+        mutter --x11 --replace --sm-disable >/dev/null 2>&1 &
+        pids+=($!) ;;
+    *) echo "unknown window manager: $wm" >&2; exit 2 ;;
+esac
+export ORVO_WM=$wm
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb

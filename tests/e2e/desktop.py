@@ -80,10 +80,10 @@ class Widget:
             return f.read()
 
     def start(self):
-        before = set(visible_windows())
+        self.before = set(visible_windows())
         self.process = subprocess.Popen([PLANET, *self.args], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_until(lambda: next(iter(set(visible_windows()) - before), None))
+        self.window = wait_until(self.new_window)
         if not self.window:
             raise AssertionError("the widget window did not appear")
         # Wait until the compositor shows the planet somewhere in the window.
@@ -98,10 +98,20 @@ class Widget:
         time.sleep(0.2)
         return self
 
+    def new_window(self):
+        return next(iter(set(visible_windows()) - self.before), None)
+
     def geometry(self):
-        out = run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
-        values = dict(line.split("=") for line in out.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        for _ in range(20):
+            result = run("xdotool", "getwindowgeometry", "--shell", self.window, check=False)
+            if result.returncode == 0:
+                values = dict(line.split("=") for line in result.stdout.split())
+                return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                        int(values["HEIGHT"]))
+            # The widget gave its window a new native window (a change of window type
+            # makes one) just after it appeared: follow it.
+            self.window = wait_until(self.new_window, timeout=2) or self.window
+        raise AssertionError("the widget window went away")
 
     def stop(self):
         if self.process and self.process.poll() is None:
