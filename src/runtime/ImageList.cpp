@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <utility>
 
 #include "common/RuntimeError.h"
 #include "platform/Platform.h"
@@ -14,9 +15,10 @@ QString reductionStamp(qint64 bytes, QSize size) {
     return QStringLiteral("%1 %2x%3").arg(bytes).arg(size.width()).arg(size.height());
 }
 
-// The reductions beside the picture that really are reductions of it, smallest first.
-std::vector<QString> reductionsOf(const QFileInfo& picture, QSize size) {
-    std::vector<QString> found;
+// The reductions beside the picture that really are reductions of it, with their
+// sizes, smallest first.
+std::vector<std::pair<QString, QSize>> reductionsOf(const QFileInfo& picture, QSize size) {
+    std::vector<std::pair<QString, QSize>> found;
     const QString stamp = reductionStamp(picture.size(), size);
     for (const int divisor : {4, 2}) {
         if (size.width() % divisor || size.height() % divisor) continue;
@@ -25,7 +27,7 @@ std::vector<QString> reductionsOf(const QFileInfo& picture, QSize size) {
         if (!platform::isRegularFile(name.toStdString())) continue;
         QImageReader reader(name);
         if (reader.size() == size / divisor && reader.text("Reduction-Of") == stamp)
-            found.push_back(name);
+            found.emplace_back(name, size / divisor);
     }
     return found;
 }
@@ -47,10 +49,8 @@ void ImageList::AddImage(const std::string& key, const std::string& path) {
     if (!reader.canRead() || size.isEmpty()) raiseError(kErrInvalidPropertyValue);
 
     Entry entry{{}, {}, name, info.lastModified(), info.size()};
-    for (const QString& reduction : reductionsOf(info, size)) {
-        const QSize reduced(QImageReader(reduction).size());
-        entry.levels.push_back(Level{reduction, reduced, {}, false});
-    }
+    for (const auto& [reduction, reducedSize] : reductionsOf(info, size))
+        entry.levels.push_back(Level{reduction, reducedSize, {}, false});
     entry.levels.push_back(Level{name, size, {}, false});
     // Without reductions the picture is decoded now, so a broken file is reported here.
     if (entry.levels.size() == 1 && !decoded(entry.levels.back()))

@@ -4,9 +4,12 @@
 
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
+#include "support/ErrorOf.h"
 
 namespace orvo {
 namespace {
+
+using test::errorOf;
 
 struct ValCase {
     const char* text;
@@ -81,15 +84,6 @@ TEST(NumberText, WholeNumbersRoundHalvesToEven) {
     EXPECT_EQ(toInt32(14.5), 14);
     EXPECT_EQ(toInt16(32767.4), 32767);
     EXPECT_EQ(toInt32(-2147483648.0), INT32_MIN);
-}
-
-int errorOf(auto&& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(NumberText, OverflowRaisesError6) {

@@ -8,10 +8,13 @@
 
 #include "common/RuntimeError.h"
 #include "runtime/ImageList.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 namespace orvo {
 namespace {
+
+using test::errorOf;
 
 QImage disk(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -41,15 +44,6 @@ void writeWithReductions(const test::TempDir& dir, const QImage& picture,
         ASSERT_TRUE(reduced.save(QString::fromStdString(
             dir.file("p-" + std::to_string(picture.width() / divisor) + ".png"))));
     }
-}
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST(ImageList, DecodesOnlyTheSmallestReductionThatCoversTheSizeDrawn) {
