@@ -28,6 +28,9 @@ packages=(
     # a Wayland desktop for the test that the widget runs through XWayland there, with
     # Qt's Wayland plugin, which many desktops have
     weston xwayland qt6-wayland
+    # the other window managers the widget is tried under (mutter needs a session bus),
+    # and the tool that asks a window manager to show the desktop
+    xfwm4 mutter dbus-x11 wmctrl
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
@@ -15,6 +16,13 @@
 
 namespace orvo {
 
+namespace {
+// How long after a window is first on screen a move the program did not ask for is
+// undone.
+constexpr int kPlaceGuardMs = 1500;
+constexpr int kPlaceRetries = 3;
+}  // namespace
+
 FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), form_(&form) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -23,6 +31,8 @@ FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    placeGuardTimer_->setSingleShot(true);
+    connect(placeGuardTimer_, &QTimer::timeout, this, [this] { placeGuarded_ = false; });
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
@@ -123,6 +133,55 @@ void FormWindow::recreate(Qt::WindowFlags flags) {
     show();
 }
 
+void FormWindow::place(const QPoint& position) {
+    if (placeGuarded_) placedAt_ = position;
+    move(position);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Some window managers move a window taller than the screen to the top edge as
+    // they map it, sometimes only after it is first exposed: the place chosen for it is
+    // taken again while it settles in.
+    // A window manager that insists is given in to after a few tries.
+    if (placeGuarded_ && isVisible() && pos() != placedAt_ && placeRetries_ < kPlaceRetries) {
+        ++placeRetries_;
+        move(placedAt_);
+    }
+}
+
+void FormWindow::applyDesktopType() {
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    // Qt's X11 window takes extra window types from this property whenever its flags
+    // are applied (0x2 is its desktop type); elsewhere the property means nothing.
+    static const char* const kTypeProperty = "_q_xcb_wm_window_type";
+    constexpr int kDesktopType = 0x2;
+    const QVariant wanted = desktopType_ ? QVariant(kDesktopType) : QVariant();
+    if (handle->property(kTypeProperty) == wanted) return;
+    handle->setProperty(kTypeProperty, wanted);
+    // Flags are applied only when they change.
+    const Qt::WindowFlags flags = handle->flags();
+    handle->setFlags(flags ^ Qt::WindowDoesNotAcceptFocus);
+    handle->setFlags(flags);
+}
+
+void FormWindow::setVisible(bool visible) {
+    // The type goes on the native window before it is mapped.
+    if (visible) {
+        create();
+        applyDesktopType();
+        if (!isVisible()) {
+            placedAt_ = pos();
+            placeGuarded_ = true;
+            placeGuardEnding_ = false;
+            placeRetries_ = 0;
+            placeGuardTimer_->stop();
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A new native window needs its shape again.
@@ -137,6 +196,11 @@ void FormWindow::showEvent(QShowEvent* event) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && form_ && watched == windowHandle() &&
         windowHandle()->isExposed()) {
+        if (placeGuarded_ && !placeGuardEnding_) {
+            placeGuardEnding_ = true;
+            if (pos() != placedAt_) move(placedAt_);
+            placeGuardTimer_->start(kPlaceGuardMs);
+        }
         form_->windowExposed();
     }
     return QWidget::eventFilter(watched, event);

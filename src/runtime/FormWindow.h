@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 namespace orvo {
@@ -15,6 +16,15 @@ class FormWindow : public QWidget {
     void detach() { form_ = nullptr; }
     // Gives a shown window new flags on a new native window, where it was.
     void recreate(Qt::WindowFlags flags);
+    // Whether the window belongs to the desktop (on X11 a window of the desktop type,
+    // which window managers keep in view while the desktop is shown). Takes effect
+    // when the window is next shown: window managers read the type only then.
+    void setDesktopType(bool desktop) { desktopType_ = desktop; }
+    bool desktopType() const { return desktopType_; }
+    void setVisible(bool visible) override;
+    // Moves the window where the program wants it (a window manager's own move while
+    // the window appears is undone).
+    void place(const QPoint& position);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,10 +38,18 @@ class FormWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     WidgetForm* form_;
+    void applyDesktopType();
     int wheelRemainder_ = 0;
+    bool desktopType_ = false;
+    QPoint placedAt_;
+    bool placeGuarded_ = false;
+    bool placeGuardEnding_ = false;
+    int placeRetries_ = 0;
+    QTimer* placeGuardTimer_ = new QTimer(this);
 };
 
 }  // namespace orvo

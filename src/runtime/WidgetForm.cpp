@@ -107,7 +107,7 @@ void WidgetForm::setShowInTaskbar(bool show) {
 }
 
 void WidgetForm::Move(double left, double top) {
-    if (window_) window_->move(toPixelCoordinate(left), toPixelCoordinate(top));
+    if (window_) window_->place(QPoint(toPixelCoordinate(left), toPixelCoordinate(top)));
 }
 
 void WidgetForm::Prepare() {
@@ -153,11 +153,15 @@ void WidgetForm::applyWindowFlags() {
     flags |= showInTaskbar_ ? Qt::Window : Qt::Tool;
     if (zOrder_ == ZOrder::TopMost) flags |= Qt::WindowStaysOnTopHint;
     if (zOrder_ == ZOrder::Bottom) flags |= Qt::WindowStaysOnBottomHint;
-    if (window_->windowFlags() == flags) return;
+    // Below all other windows the widget belongs to the desktop.
+    const bool desktopTypeChanged = window_->desktopType() != (zOrder_ == ZOrder::Bottom);
+    window_->setDesktopType(zOrder_ == ZOrder::Bottom);
+    if (window_->windowFlags() == flags && !desktopTypeChanged) return;
     if (QWindow* handle = window_->windowHandle(); handle && window_->isVisible()) {
         // Changing the flags of a shown widget would hide it; the native window takes
         // them as they are (on X11 the window manager's above/below states).
         const bool typeChanged =
+            desktopTypeChanged ||
             (window_->windowFlags() & Qt::WindowType_Mask) != (flags & Qt::WindowType_Mask);
         if (!typeChanged) {
             window_->overrideWindowFlags(flags);

@@ -1,0 +1,301 @@
+"""The widget under the window manager of the test display (scripts/with-display.sh
+--wm): where it appears, what Show Desktop does to it at each window level, and, below
+all other windows, that it still answers the mouse and the keyboard."""
+import os
+import subprocess
+import time
+import unittest
+
+import desktop
+from desktop import Screenshot, Widget, planet_centre, run, wait_until
+
+WM = os.environ.get("ORVO_WM", "openbox")
+LEFT, TOP, ZOOM = 300, 50, 0.5
+CX, CY, R = planet_centre(LEFT, TOP, ZOOM)
+LEVEL_STATES = {"0": "_NET_WM_STATE_BELOW", "1": None, "2": "_NET_WM_STATE_ABOVE"}
+# An ordinary window over the planet's centre, in a colour the planet does not have.
+COVER_COLOUR = (0xff, 0x00, 0xff)
+
+
+def settings(**changes):
+    values = {"firstTimeRun": "false", "maximiseFormX": str(LEFT), "maximiseFormY": str(TOP),
+              "gaugeSize": "50", "opacity": "100"}
+    values.update(changes)
+    return values
+
+
+class Desktop:
+    """The desktop as it looks with no window on it (window managers paint their own
+    backgrounds)."""
+    shot = None
+
+    @classmethod
+    def empty(cls, shot, x=CX, y=CY):
+        return desktop.close(shot.pixel(x, y), cls.shot.pixel(x, y), 6)
+
+
+def planet_at(shot):
+    return not Desktop.empty(shot) and not covered(shot)
+
+
+def covered(shot, cx=CX, cy=CY):
+    return desktop.close(shot.pixel(cx, cy), COVER_COLOUR, 6)
+
+
+def show_desktop(on):
+    run("wmctrl", "-k", "on" if on else "off")
+    time.sleep(1.0)  # window managers hide and show windows over a few frames
+
+
+def window_states(window):
+    return run("xprop", "-id", window, "_NET_WM_STATE", check=False).stdout
+
+
+class OrdinaryWindow:
+    """A plain application window of one colour over the planet's centre."""
+
+    def __enter__(self):
+        size, left, top = 160, int(CX) - 40, int(CY) - 40
+        self.process = subprocess.Popen(
+            ["display", "-title", "orvo-cover", "-geometry", "+%d+%d" % (left, top),
+             "-size", "%dx%d" % (size, size), "xc:#ff00ff"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                             "^orvo-cover$", check=False).stdout.split())
+        if not self.window:
+            raise AssertionError("the ordinary window did not appear")
+        self.window = self.window[0]
+        # Where the window manager put it (some place new windows themselves).
+        run("xdotool", "windowmove", self.window, str(left), str(top))
+        run("xdotool", "windowactivate", "--sync", self.window, check=False)
+        time.sleep(0.5)
+        return self
+
+    def shown(self):
+        return covered(Screenshot(), CX - 40 + 150, CY - 40 + 150) or covered(
+            Screenshot(), CX + 100, CY + 100)
+
+    def __exit__(self, *exc):
+        self.process.kill()
+        self.process.wait(timeout=10)
+
+
+def planet_hidden_during_show_desktop(cover):
+    """Show Desktop on: whether the planet went, and whether the ordinary window went."""
+    show_desktop(True)
+    shot = Screenshot()
+    result = (not planet_at(shot), not cover.shown())
+    show_desktop(False)
+    return result
+
+
+def menu_open(cx, cy):
+    """The menu opens at the cursor and reaches down and to the right of it."""
+    shot = Screenshot()
+    return all(min(shot.pixel(cx + 5, cy + dy)) > 200 for dy in (8, 50, 120, 200))
+
+
+def setting(widget, key):
+    for line in widget.settings_text().splitlines():
+        if line.startswith(key + "="):
+            return line[len(key) + 1:]
+    return None
+
+
+def reload_with(widget, **changes):
+    """Edits the settings file and presses F5 on the planet; follows the new window."""
+    old = widget.window
+    # Beside the ordinary window, which covers the planet's centre. The click stores
+    # the position, so the file is edited after it.
+    run("xdotool", "mousemove", str(int(CX - R / 2)), str(int(CY)), "click", "1")
+    time.sleep(0.5)
+    widget.write_settings(settings(**changes))
+    run("xdotool", "key", "--clearmodifiers", "F5")
+    widget.window = wait_until(
+        lambda: next((w for w in desktop.visible_windows() if w != old), None))
+    if not widget.window:
+        raise AssertionError("F5 did not reload the widget")
+    time.sleep(1.0)
+
+
+# Show Desktop and the window levels. A window without a taskbar button is a utility
+# window, which each window manager treats in its own way while the desktop is shown.
+UTILITY_HIDDEN = {"openbox": True, "xfwm4": False, "mutter": True}
+CASES = [  # level, taskbar button, hidden during Show Desktop
+    ("0", "0", False),
+    ("0", "1", False),
+    ("1", "0", UTILITY_HIDDEN.get(WM)),
+    ("2", "0", UTILITY_HIDDEN.get(WM)),
+    ("1", "1", True),
+    ("2", "1", True),
+]
+
+
+class UnderTheWindowManager(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # Taken before any window is opened (some window managers fade closed windows
+        # out); one that paints the desktop itself may not have done so yet.
+        Desktop.shot = wait_until(lambda: (lambda shot: shot.pixel(CX, CY) != (0, 0, 0) and shot)(
+            Screenshot()), timeout=10)
+        if not Desktop.shot:
+            raise AssertionError("the desktop stays black")
+
+    def assertLevel(self, window, level):
+        states = window_states(window)
+        for other_level, state in LEVEL_STATES.items():
+            if state:
+                (self.assertIn if other_level == level else self.assertNotIn)(state, states)
+
+    def test_appears_where_stored_and_show_desktop_by_level(self):
+        for level, taskbar, hidden in CASES:
+            with self.subTest(wm=WM, level=level, taskbar=taskbar), \
+                    Widget(settings(windowLevel=level, showTaskbar=taskbar)) as widget:
+                self.assertEqual(widget.geometry(), (LEFT, TOP, 1200, 1200))
+                time.sleep(1.0)
+                self.assertEqual(widget.geometry()[:2], (LEFT, TOP), "moved after appearing")
+                with OrdinaryWindow() as cover:
+                    # Below all others the planet is under the ordinary window; above
+                    # all others it is over it; at the normal level the window that was
+                    # activated last is on top.
+                    if level == "2":
+                        self.assertTrue(planet_at(Screenshot()), "not above the ordinary window")
+                    else:
+                        self.assertTrue(covered(Screenshot()), "not below the ordinary window")
+                    show_desktop(True)
+                    self.assertFalse(cover.shown(), "Show Desktop did not hide the ordinary window")
+                    shot = Screenshot()
+                    self.assertEqual(not planet_at(shot), hidden,
+                                     "hidden" if hidden is False else "shown")
+                    if not hidden:
+                        self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
+                    show_desktop(False)
+                    self.assertTrue(cover.shown())
+                    self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
+                    self.assertLevel(widget.window, level)
+                    if level == "2":
+                        self.assertTrue(planet_at(Screenshot()), "not back above")
+                    else:
+                        # Below, or among the windows under the one activated last.
+                        self.assertTrue(covered(Screenshot()), "not back below")
+                    # The planet is back where it was.
+                    run("xdotool", "windowminimize", "--sync", cover.window, check=False)
+                    self.assertTrue(wait_until(lambda: planet_at(Screenshot()), 5), "lost")
+
+    def test_below_all_others_it_answers_the_mouse_and_the_keyboard(self):
+        marker_name = "ran-by-orvo"
+        command = "touch %userprofile%/" + marker_name
+        with Widget(settings(windowLevel="0", dblClickCommand=command)) as widget:
+            # Clicks beside the planet reach the desktop.
+            run("xdotool", "mousemove", str(int(CX + R + 60)), str(int(CY)))
+            location = run("xdotool", "getmouselocation", "--shell").stdout + "\n"
+            self.assertNotIn("WINDOW=%s\n" % widget.window, location)
+
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
+            self.assertTrue(wait_until(lambda: menu_open(CX, CY), 5), "no menu")
+            run("xdotool", "key", "Escape")
+            time.sleep(0.3)
+
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)),
+                "click", "--repeat", "2", "--delay", "80", "1")
+            marker = os.path.join(widget.home.name, marker_name)
+            self.assertTrue(wait_until(lambda: os.path.exists(marker), 5), "no double-click")
+
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "mousedown", "1")
+            for i in range(1, 11):
+                run("xdotool", "mousemove", str(int(CX + 20 * i)), str(int(CY + 10 * i)))
+                time.sleep(0.02)
+            run("xdotool", "mouseup", "1")
+            left, top = LEFT + 200, TOP + 100
+            self.assertTrue(wait_until(lambda: setting(widget, "maximiseFormX") == " %d" % left
+                                       and setting(widget, "maximiseFormY") == " %d" % top, 5),
+                            widget.settings_text())
+            self.assertEqual(widget.geometry()[:2], (left, top))
+            cx, cy, _ = planet_centre(left, top, ZOOM)
+            self.assertFalse(Desktop.empty(Screenshot(), cx, cy), "the planet did not move")
+
+            # Five lines of Ctrl+wheel: zoom 0.5 to 0.6.
+            for _ in range(5):
+                run("xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl")
+            bigger_x, bigger_y, bigger_r = planet_centre(left, top, 0.6)
+            self.assertTrue(wait_until(lambda: not Desktop.empty(
+                Screenshot(), bigger_x + bigger_r - 10, bigger_y), 5), "Ctrl+wheel did not resize")
+
+            old = widget.window
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
+            time.sleep(0.5)
+            widget.write_settings(settings(windowLevel="0", gaugeSize="80"))
+            run("xdotool", "key", "--clearmodifiers", "F5")
+            widget.window = wait_until(
+                lambda: next((w for w in desktop.visible_windows() if w != old), None))
+            self.assertTrue(widget.window, "F5 did not reload")
+            self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP), 5))
+            self.assertLevel(widget.window, "0")
+
+    def test_a_reload_switches_the_behaviour(self):
+        with Widget(settings(windowLevel="1", showTaskbar="1")) as widget, \
+                OrdinaryWindow() as cover:
+            self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
+            reload_with(widget, windowLevel="0", showTaskbar="1")
+            self.assertLevel(widget.window, "0")
+            self.assertEqual(planet_hidden_during_show_desktop(cover), (False, True))
+            reload_with(widget, windowLevel="2", showTaskbar="1")
+            self.assertLevel(widget.window, "2")
+            self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
+            self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
+
+    def test_save_in_the_preferences_switches_the_behaviour(self):
+        with Widget(settings(windowLevel="1", showTaskbar="1", lastSelectedTab="window")) as widget, \
+                OrdinaryWindow() as cover:
+            prefs = open_preferences()
+            choose_window_level(prefs, "Home")  # the list's first entry: below all others
+            self.assertTrue(wait_until(lambda: setting(widget, "windowLevel") == "0", 5))
+            follow_window(widget)
+            self.assertLevel(widget.window, "0")
+            self.assertEqual(planet_hidden_during_show_desktop(cover), (False, True))
+            choose_window_level(prefs, "End")  # on top of all others
+            self.assertTrue(wait_until(lambda: setting(widget, "windowLevel") == "2", 5))
+            follow_window(widget)
+            self.assertLevel(widget.window, "2")
+            self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
+            self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
+
+
+TWIPS_PER_PIXEL = 15  # the virtual display has 96 dots per inch
+# The level list on the Window page, in twips inside the preferences window.
+WINDOW_LEVEL_LIST = (240 + 120 + 2400 + 300, 1150 + 240 + 180 + 165)
+
+
+def open_preferences():
+    run("xdotool", "mousemove", str(int(CX - R / 2)), str(int(CY)), "click", "3")
+    time.sleep(0.5)
+    run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
+    found = wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                   "^Orvo Preferences$", check=False).stdout.split(), 10)
+    if not found:
+        raise AssertionError("the preferences window did not open")
+    time.sleep(0.5)
+    return found[0]
+
+
+def choose_window_level(prefs, key):
+    """Picks an entry of the level list with the keyboard, then Save."""
+    inside = run("xwininfo", "-id", prefs).stdout
+    x = int(inside.split("Absolute upper-left X:")[1].split()[0])
+    y = int(inside.split("Absolute upper-left Y:")[1].split()[0])
+    run("xdotool", "mousemove", str(x + WINDOW_LEVEL_LIST[0] // TWIPS_PER_PIXEL),
+        str(y + WINDOW_LEVEL_LIST[1] // TWIPS_PER_PIXEL), "click", "1")
+    time.sleep(0.4)
+    run("xdotool", "key", key, "Return")
+    time.sleep(0.3)
+    run("xdotool", "key", "alt+s")
+
+
+def follow_window(widget):
+    """A change of window type gives the widget a new native window."""
+    time.sleep(1.0)
+    widget.window = wait_until(lambda: (desktop.visible_windows() or [None])[0], 5)
+
+
+if __name__ == "__main__":
+    unittest.main()
