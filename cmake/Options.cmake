@@ -1,6 +1,9 @@
 # Build options that apply to every target of the project.
 option(ORVO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(ORVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORVO_CORE_ONLY
+       "Build only the Qt-free library and its tests (the Windows cross build run under Wine)"
+       OFF)
 option(ORVO_FUZZ "Build only the Qt-free library and its fuzz targets (needs clang)" OFF)
 
 add_library(orvo_options INTERFACE)

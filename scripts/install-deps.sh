@@ -31,6 +31,8 @@ packages=(
     # the other window managers the widget is tried under (mutter needs a session bus),
     # and the tool that asks a window manager to show the desktop
     xfwm4 mutter dbus-x11 wmctrl
+    # the Windows build of the Qt-free library and its tests, run under Wine
+    g++-mingw-w64-x86-64 wine wine64
 )
 
 missing=()

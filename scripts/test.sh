@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole test
-# suite; then runs it again on a build with AddressSanitizer and UndefinedBehavior-
+# suite; builds the Qt-free library and its tests for Windows and runs them under Wine;
+# then runs the suite again on a build with AddressSanitizer and UndefinedBehavior-
 # Sanitizer, and each fuzz target for a short while. Tests that need a display start
 # their own virtual one.
 set -euo pipefail
@@ -8,6 +9,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_TESTS=ON
 (cd build && ctest --output-on-failure -j"$(nproc)")
+
+# The Qt-free library and its tests built for Windows and run under Wine.
+scripts/build-windows.sh
+(cd build-windows && ctest --output-on-failure)
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_SANITIZE=ON \
       -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_TESTS=ON -DORVO_BUILD_BENCHMARKS=OFF >/dev/null

@@ -66,10 +66,12 @@ class FileLock {
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return handle_ != kNoHandle; }
 
   private:
-    int fd_ = -1;
+    // The system's handle of the open lock file (a descriptor or a HANDLE).
+    static constexpr std::intptr_t kNoHandle = -1;
+    std::intptr_t handle_ = kNoHandle;
 };
 
 // Path text written the Windows way ("\resources\sounds\lock.wav") with the native
@@ -143,6 +145,29 @@ struct ShapeRect {
 enum class InputShapeResult { Applied, Unsupported, Failed };
 InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
                                      const std::vector<ShapeRect>& rects);
+
+// Where the window system, not this interface, decides (a desktop whose toolkit
+// answers), the three calls below give nothing or false.
+
+// The screen's logical pixels per inch and its size in pixels.
+struct ScreenDevice {
+    int dpiX = 96;
+    int dpiY = 96;
+    int widthPixels = 0;
+    int heightPixels = 0;
+};
+std::optional<ScreenDevice> screenDevice();
+
+// The system's button-face colour (0x00BBGGRR) and whether a visual style is in force.
+struct SystemColours {
+    std::uint32_t buttonFace = 0;
+    bool themeActive = false;
+};
+std::optional<SystemColours> systemColours();
+
+// Puts a shown window at a level of the window stack without moving or sizing it:
+// 0 below all other windows, 1 at the top of the ordinary ones, 2 above all of them.
+bool setWindowStackLevel(std::uint64_t nativeWindow, int level);
 
 // --- sound ------------------------------------------------------------------------
 

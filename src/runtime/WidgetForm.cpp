@@ -12,6 +12,16 @@ namespace orvo {
 
 namespace {
 
+// The connection to the X server the windows live on, or null where Qt runs on
+// another window system (a Qt built without X11 has no such interface at all).
+void* x11Connection() {
+#if QT_CONFIG(xcb)
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
+#endif
+    return nullptr;
+}
+
 // Keeps widget objects alive until the event being handled has returned, since the
 // handler may belong to one of them.
 class DeferredWidgets : public QObject {
@@ -144,7 +154,11 @@ QWidget* WidgetForm::window() const {
 void WidgetForm::applyZOrder(ZOrder order) {
     zOrder_ = order;
     applyWindowFlags();
-    if (order == ZOrder::Top && window_ && window_->isVisible()) window_->raise();
+    if (!window_ || !window_->isVisible()) return;
+    // A system that stacks windows by handle is asked directly (the levels count 0, 1, 2
+    // as ZOrder does); elsewhere the flags above did it, and Top raises the window.
+    if (platform::setWindowStackLevel(window_->winId(), static_cast<int>(order))) return;
+    if (order == ZOrder::Top) window_->raise();
 }
 
 void WidgetForm::applyWindowFlags() {
@@ -227,7 +241,7 @@ void WidgetForm::widgetShapeChanged() {
     // Only the pointer needs the shape: the alpha channel already shows the desktop
     // through, and an unshaped window is redrawn as one rectangle, not as one per
     // scan line of the shape.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    if (void* connection = x11Connection()) {
         std::vector<platform::ShapeRect> rects;
         // The shape is in the window system's pixels: scaled screens have more of them.
         const qreal ratio = window_->devicePixelRatio();
@@ -236,7 +250,7 @@ void WidgetForm::widgetShapeChanged() {
             rects.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
                              qCeil((r.top() + r.height()) * ratio) - top});
         }
-        switch (platform::setWindowInputShape(x11->connection(), nativeWindow, rects)) {
+        switch (platform::setWindowInputShape(connection, nativeWindow, rects)) {
             case platform::InputShapeResult::Applied:
                 if (!window_->mask().isEmpty()) window_->clearMask();
                 return;

@@ -75,11 +75,11 @@ ParsedLine parse(std::string_view text, bool firstLine) {
         return parsed;
     }
     if (trimmed.front() == ';' || trimmed.front() == '#') return parsed;
+    // A line without an equals sign is a key without a value.
     const auto equals = trimmed.find('=');
-    if (equals == std::string_view::npos) return parsed;
     parsed.kind = Kind::Key;
     parsed.name = trim(trimmed.substr(0, equals));
-    parsed.value = trim(trimmed.substr(equals + 1));
+    if (equals != std::string_view::npos) parsed.value = trim(trimmed.substr(equals + 1));
     return parsed;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "settings/IniFile.h"
+#include "support/ScopedHome.h"
 #include "support/TempDir.h"
 
 namespace orvo {

@@ -9,6 +9,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "support/RecordingMessageBox.h"
+#include "support/ScopedHome.h"
 #include "support/TempDir.h"
 
 namespace orvo {

@@ -10,6 +10,7 @@
 #include "support/RecordingPopupMenu.h"
 #include "support/RecordingShell.h"
 #include "support/RecordingSound.h"
+#include "support/ScopedHome.h"
 #include "support/TempDir.h"
 
 namespace orvo::test {

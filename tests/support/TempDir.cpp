@@ -1,18 +1,22 @@
 #include "support/TempDir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
-#include <vector>
 
 namespace orvo::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvo-test-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    path_ = ::mkdtemp(name.data());
+    std::random_device random;
+    for (;;) {
+        const auto candidate =
+            std::filesystem::temp_directory_path() / ("orvo-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate.string();
+            return;
+        }
+    }
 }
 
 TempDir::~TempDir() {
@@ -35,28 +39,6 @@ std::string readFile(const std::string& path) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
-}
-
-ScopedHome::ScopedHome(const std::string& home) {
-    const char* oldHome = std::getenv("HOME");
-    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-    hadHome_ = oldHome != nullptr;
-    hadConfig_ = oldConfig != nullptr;
-    if (oldHome) oldHome_ = oldHome;
-    if (oldConfig) oldConfig_ = oldConfig;
-    ::setenv("HOME", home.c_str(), 1);
-    ::unsetenv("XDG_CONFIG_HOME");
-}
-
-ScopedHome::~ScopedHome() {
-    if (hadHome_)
-        ::setenv("HOME", oldHome_.c_str(), 1);
-    else
-        ::unsetenv("HOME");
-    if (hadConfig_)
-        ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace orvo::test

@@ -22,15 +22,4 @@ class TempDir {
 void writeFile(const std::string& path, const std::string& content);
 std::string readFile(const std::string& path);
 
-// Points HOME and XDG_CONFIG_HOME at a folder for the life of the object.
-class ScopedHome {
-  public:
-    explicit ScopedHome(const std::string& home);
-    ~ScopedHome();
-
-  private:
-    std::string oldHome_, oldConfig_;
-    bool hadHome_, hadConfig_;
-};
-
 }  // namespace orvo::test

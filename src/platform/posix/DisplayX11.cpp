@@ -22,3 +22,20 @@ std::string displayProblem(const std::string& guiPlatform) {
 }
 
 }  // namespace orvo::platform
+
+namespace orvo::platform {
+
+// Qt's screens, palette and window flags answer these on X11.
+std::optional<ScreenDevice> screenDevice() {
+    return std::nullopt;
+}
+
+std::optional<SystemColours> systemColours() {
+    return std::nullopt;
+}
+
+bool setWindowStackLevel(std::uint64_t /*nativeWindow*/, int /*level*/) {
+    return false;
+}
+
+}  // namespace orvo::platform

@@ -266,31 +266,32 @@ FileLock::FileLock(const std::string& path) {
     constexpr auto kWait = seconds(1);
     constexpr auto kNoWaitAfterGivingUp = seconds(5);
     const std::string lockPath = path + ".lock";
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
     const auto now = steady_clock::now();
     const bool gaveUpLately =
         lockGivenUpAt != steady_clock::time_point{} && now - lockGivenUpAt < kNoWaitAfterGivingUp;
     const auto deadline = now + (gaveUpLately ? milliseconds(0) : kWait);
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() >= deadline ||
-            holderIsStopped(fd_)) {
+            holderIsStopped(fd)) {
             lockGivenUpAt = steady_clock::now();
-            ::close(fd_);
-            fd_ = -1;
+            ::close(fd);
             return;
         }
         std::this_thread::sleep_for(milliseconds(2));
     }
     lockGivenUpAt = {};  // the lock moves again: the next one waits as usual
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd_, 0) == 0) (void)!::pwrite(fd_, pid.data(), pid.size(), 0);
+    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+    handle_ = fd;
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) {
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
+    if (handle_ != kNoHandle) {
+        const int fd = static_cast<int>(handle_);
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
     }
 }
 

@@ -1,0 +1,53 @@
+// The screen, the system colours and the window stack on Win32.
+#include <windows.h>
+// after windows.h
+#include <uxtheme.h>
+
+#include "platform/Platform.h"
+
+namespace orvo::platform {
+
+std::string preferredGuiPlatform() {
+    return {};
+}
+
+std::string displayProblem(const std::string& /*guiPlatform*/) {
+    return {};
+}
+
+std::optional<ScreenDevice> screenDevice() {
+    const HDC screen = ::GetDC(nullptr);
+    if (!screen) return std::nullopt;
+    ScreenDevice device;
+    device.dpiX = ::GetDeviceCaps(screen, LOGPIXELSX);
+    device.dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
+    device.widthPixels = ::GetDeviceCaps(screen, HORZRES);
+    device.heightPixels = ::GetDeviceCaps(screen, VERTRES);
+    ::ReleaseDC(nullptr, screen);
+    if (device.dpiX <= 0 || device.dpiY <= 0) return std::nullopt;
+    return device;
+}
+
+std::optional<SystemColours> systemColours() {
+    return SystemColours{static_cast<std::uint32_t>(::GetSysColor(COLOR_BTNFACE)),
+                         ::IsThemeActive() != FALSE};
+}
+
+bool setWindowStackLevel(std::uint64_t nativeWindow, int level) {
+    HWND insertAfter = HWND_TOP;
+    if (level == 0) insertAfter = HWND_BOTTOM;
+    if (level == 2) insertAfter = HWND_TOPMOST;
+    // HWND_TOP keeps a topmost window in the topmost band: it leaves it first.
+    const auto window = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(nativeWindow));
+    if (level == 1) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return ::SetWindowPos(window, insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) != FALSE;
+}
+
+// A window with an alpha channel lets the pointer through its see-through pixels
+// by itself.
+InputShapeResult setWindowInputShape(void* /*connection*/, std::uint64_t /*nativeWindow*/,
+                                     const std::vector<ShapeRect>& /*rects*/) {
+    return InputShapeResult::Unsupported;
+}
+
+}  // namespace orvo::platform

@@ -1,0 +1,343 @@
+// The Win32 implementation of the platform interface: folders, files, the settings
+// file's replace and lock, the registry, the environment and the shell.
+//
+// Text is in the process's code page, which the executables' manifest makes UTF-8:
+// the "A" calls take it as it is, and the few "W" calls get it converted from that
+// same code page.
+#include <windows.h>
+// after windows.h
+#include <shellapi.h>
+#include <shlobj.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace orvo::platform {
+
+namespace {
+
+// The name replaceFile's temporary files start with.
+constexpr char kTemporaryPrefix[] = ".orvo-write-";
+
+std::wstring wide(const std::string& text) {
+    if (text.empty()) return {};
+    const int length =
+        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                          length);
+    return result;
+}
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::string withoutTrailingSeparator(std::string path) {
+    // "C:\" keeps its separator: without it the path names the drive's current folder.
+    while (path.size() > 1 && isSeparator(path.back()) && !(path.size() == 3 && path[1] == ':'))
+        path.pop_back();
+    return path;
+}
+
+std::string parentFolder(const std::string& path) {
+    const auto separator = path.find_last_of("\\/");
+    if (separator == std::string::npos) return ".";
+    if (separator == 0 || (separator == 2 && path[1] == ':')) return path.substr(0, separator + 1);
+    return path.substr(0, separator);
+}
+
+DWORD attributesOf(const std::string& path) {
+    return path.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide(path).c_str());
+}
+
+// A handle closed when it goes out of scope.
+class Handle {
+  public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (valid()) ::CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    HANDLE get() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// An ordinary file on a disk, not a folder, a device or a pipe.
+bool isDiskFile(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::int64_t fileTimeNs(const FILETIME& time) {
+    const std::uint64_t ticks =
+        (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return static_cast<std::int64_t>(ticks) * 100;
+}
+
+}  // namespace
+
+std::string specialFolder(int csidl) {
+    char buffer[MAX_PATH + 1];
+    std::fill(std::begin(buffer), std::end(buffer), ' ');
+    if (FAILED(::SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+    return withoutTrailingSeparator(buffer);
+}
+
+bool pathExists(const std::string& path) {
+    return !path.empty() && ::PathFileExistsA(path.c_str());
+}
+
+bool isDirectory(const std::string& path) {
+    return pathExists(path) && ::PathIsDirectoryA(path.c_str());
+}
+
+bool isRegularFile(const std::string& path) {
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+bool createDirectory(const std::string& path) {
+    return !path.empty() && (::CreateDirectoryA(path.c_str(), nullptr) || isDirectory(path));
+}
+
+bool isMissing(const std::string& path) {
+    if (path.empty() || attributesOf(path) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool createEmptyFile(const std::string& path) {
+    Handle file(::CreateFileW(wide(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() && isDiskFile(file.get());
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    Handle file(::CreateFileW(wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !isDiskFile(file.get()) ||
+        !::GetFileInformationByHandle(file.get(), &info))
+        return std::nullopt;
+    return FileStamp{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
+                                  info.nFileSizeLow),
+        fileTimeNs(info.ftLastWriteTime), fileTimeNs(info.ftCreationTime)};
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    Handle file(::CreateFileW(wide(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file.valid() || !isDiskFile(file.get()) || !::GetFileSizeEx(file.get(), &size) ||
+        static_cast<std::uint64_t>(size.QuadPart) > kMaxFileBytes)
+        return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+        if (got == 0) break;
+        content.append(buffer, got);
+        if (content.size() > kMaxFileBytes) return std::nullopt;  // grown since it was measured
+    }
+    return content;
+}
+
+bool replaceFile(const std::string& path, const std::string& content) {
+    const DWORD attributes = attributesOf(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE)))
+        return false;
+
+    static std::atomic<unsigned> counter{0};
+    const std::string temporary =
+        parentFolder(path) + "\\" + kTemporaryPrefix + std::to_string(::GetCurrentProcessId()) +
+        "-" + std::to_string(++counter) + "-" + std::to_string(::GetTickCount64());
+    bool written = false;
+    {
+        Handle file(::CreateFileW(wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid()) return false;
+        const char* data = content.data();
+        std::size_t left = content.size();
+        written = true;
+        while (written && left > 0) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 20));
+            DWORD done = 0;
+            written = ::WriteFile(file.get(), data, chunk, &done, nullptr) && done == chunk;
+            data += done;
+            left -= done;
+        }
+        written = written && ::FlushFileBuffers(file.get());
+    }
+    if (!written || !::MoveFileExW(wide(temporary).c_str(), wide(path).c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ::DeleteFileW(wide(temporary).c_str());
+        return false;
+    }
+    return true;
+}
+
+void removeStaleTemporaryFiles(const std::string& path) {
+    FileLock lock(path);
+    if (!lock.locked()) return;
+    const std::string folder = parentFolder(path);
+    WIN32_FIND_DATAA found{};
+    const HANDLE search =
+        ::FindFirstFileA((folder + "\\" + kTemporaryPrefix + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    std::vector<std::string> stale;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            stale.push_back(folder + "\\" + found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    for (const std::string& file : stale) ::DeleteFileA(file.c_str());
+}
+
+namespace {
+
+// When a lock was last given up on: a copy of the program that holds the lock and
+// does not let go costs one wait, not one per write.
+std::chrono::steady_clock::time_point lockGivenUpAt{};
+
+}  // namespace
+
+FileLock::FileLock(const std::string& path) {
+    using namespace std::chrono;
+    constexpr auto kWait = seconds(1);
+    constexpr auto kNoWaitAfterGivingUp = seconds(5);
+    const HANDLE file =
+        ::CreateFileW(wide(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const auto now = steady_clock::now();
+    const bool gaveUpLately =
+        lockGivenUpAt != steady_clock::time_point{} && now - lockGivenUpAt < kNoWaitAfterGivingUp;
+    const auto deadline = now + (gaveUpLately ? milliseconds(0) : kWait);
+    for (;;) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                         MAXDWORD, &whole))
+            break;
+        if (::GetLastError() != ERROR_LOCK_VIOLATION || steady_clock::now() >= deadline) {
+            lockGivenUpAt = steady_clock::now();
+            ::CloseHandle(file);
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    lockGivenUpAt = {};
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+}
+
+FileLock::~FileLock() {
+    if (handle_ == kNoHandle) return;
+    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    OVERLAPPED whole{};
+    ::UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+    ::CloseHandle(file);
+}
+
+std::string nativeSeparators(const std::string& path) {
+    std::string result = path;
+    std::replace(result.begin(), result.end(), '/', '\\');
+    return result;
+}
+
+std::string resolvePath(const std::string& path) {
+    // File names already match without regard to letter case.
+    return nativeSeparators(path);
+}
+
+namespace {
+std::string programFolderOverride;
+}
+
+void setProgramFolder(const std::string& folder) {
+    programFolderOverride = folder;
+}
+
+std::string programFolder() {
+    if (!programFolderOverride.empty()) return programFolderOverride;
+    char buffer[MAX_PATH * 4];
+    const DWORD length = ::GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) return ".";
+    return parentFolder(std::string(buffer, length));
+}
+
+std::string executableName() {
+    return "planet.exe";
+}
+
+std::string launcherPath() {
+    return programFolder() + "\\" + executableName();
+}
+
+std::string environmentVariable(const std::string& name) {
+    const DWORD needed = ::GetEnvironmentVariableA(name.c_str(), nullptr, 0);
+    if (needed == 0) return {};
+    std::string value(needed, '\0');
+    const DWORD length = ::GetEnvironmentVariableA(name.c_str(), value.data(), needed);
+    value.resize(length < needed ? length : 0);
+    return value;
+}
+
+int shellExecute(const std::string& operation, const std::string& file,
+                 const std::string& parameters, const std::string& directory, int showCommand) {
+    const HINSTANCE result =
+        ::ShellExecuteA(nullptr, operation.empty() ? nullptr : operation.c_str(), file.c_str(),
+                        parameters.empty() ? nullptr : parameters.c_str(),
+                        directory.empty() ? nullptr : directory.c_str(), showCommand);
+    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+std::string shellLiteral(const std::string& before, const std::string& value) {
+    // The command line is split by the program it starts, the usual way: a value in
+    // double quotes is one word. A double quote cannot be part of a file name, so one
+    // in the value is dropped rather than let it end the quoted word.
+    bool quoted = false;
+    for (char c : before)
+        if (c == '"') quoted = !quoted;
+    std::string literal;
+    for (char c : value)
+        if (c != '"') literal += c;
+    return quoted ? literal : "\"" + literal + "\"";
+}
+
+void writeRegistryString(long rootKey, const std::string& subKey, const std::string& valueName,
+                         const std::string& data) {
+    HKEY key = nullptr;
+    const auto root =
+        reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<unsigned long>(rootKey)));
+    if (::RegCreateKeyA(root, subKey.c_str(), &key) != ERROR_SUCCESS) return;
+    // The length counts the characters only, no terminating zero; an empty text gives
+    // a value that is present and empty.
+    ::RegSetValueExA(key, valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                     static_cast<DWORD>(data.size()));
+    ::RegCloseKey(key);
+}
+
+}  // namespace orvo::platform
