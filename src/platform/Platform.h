@@ -100,9 +100,10 @@ std::string environmentVariable(const std::string& name);
 // --- shell ----------------------------------------------------------------------
 
 // Hands a verb on a file to the desktop without waiting: "runas" runs the text as one
-// command line through the system shell (no elevation on this system); any other
-// verb ("open") opens the file, folder or web address with the desktop's default
-// application. Parameters are passed to a command only. Gives a value above 32 when
+// command line (on Windows its first word is the program, started elevated, and the
+// rest its parameters; elsewhere the system shell runs the line, without elevation);
+// any other verb ("open") opens the file, folder or web address with the desktop's
+// default application. Parameters are passed to a command only. Gives a value above 32 when
 // the request was handed over, 2 when the file does not exist, 31 when the desktop
 // has no way to open it.
 int shellExecute(const std::string& operation, const std::string& file,

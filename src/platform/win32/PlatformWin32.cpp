@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -305,26 +306,66 @@ std::string environmentVariable(const std::string& name) {
     return value;
 }
 
+namespace {
+
+// The program and the parameters of a command line, the program's name read as
+// Windows reads it: blanks end it outside double quotes, and the quotes go.
+std::pair<std::string, std::string> splitCommandLine(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    std::string program;
+    bool quoted = false;
+    for (; i != std::string::npos && i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            break;
+        } else {
+            program += c;
+        }
+    }
+    std::string parameters;
+    if (i != std::string::npos && i < line.size()) {
+        const std::size_t rest = line.find_first_not_of(" \t", i);
+        if (rest != std::string::npos) parameters = line.substr(rest);
+    }
+    return {program, parameters};
+}
+
+}  // namespace
+
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand) {
+    std::string target = file;
+    std::string arguments = parameters;
+    if (::lstrcmpiA(operation.c_str(), "runas") == 0) {
+        auto [program, rest] = splitCommandLine(file);
+        target = program;
+        arguments = rest.empty() ? parameters : parameters.empty() ? rest : rest + " " + parameters;
+    }
+    if (target.empty()) return ERROR_FILE_NOT_FOUND;
     const HINSTANCE result =
-        ::ShellExecuteA(nullptr, operation.empty() ? nullptr : operation.c_str(), file.c_str(),
-                        parameters.empty() ? nullptr : parameters.c_str(),
+        ::ShellExecuteA(nullptr, operation.empty() ? nullptr : operation.c_str(), target.c_str(),
+                        arguments.empty() ? nullptr : arguments.c_str(),
                         directory.empty() ? nullptr : directory.c_str(), showCommand);
     return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 
 std::string shellLiteral(const std::string& before, const std::string& value) {
-    // The command line is split by the program it starts, the usual way: a value in
-    // double quotes is one word. A double quote cannot be part of a file name, so one
-    // in the value is dropped rather than let it end the quoted word.
+    // A value in double quotes is one word, both for the program's name and for the
+    // parameters a program splits the usual way. A double quote cannot be part of a
+    // file name, so one in the value is dropped rather than let it end the word.
     bool quoted = false;
     for (char c : before)
         if (c == '"') quoted = !quoted;
     std::string literal;
     for (char c : value)
         if (c != '"') literal += c;
-    return quoted ? literal : "\"" + literal + "\"";
+    if (quoted) return literal;
+    // Backslashes before the closing quote are doubled, or they would escape it.
+    std::size_t trailing = 0;
+    while (trailing < literal.size() && literal[literal.size() - 1 - trailing] == '\\') ++trailing;
+    return "\"" + literal + std::string(trailing, '\\') + "\"";
 }
 
 void writeRegistryString(long rootKey, const std::string& subKey, const std::string& valueName,

@@ -120,6 +120,36 @@ TEST(Win32Shell, AMissingFileGivesAnErrorValue) {
               32);
 }
 
+TEST(Win32Shell, RunasStartsTheCommandLinesProgramWithTheRestAsParameters) {
+    test::TempDir dir;
+    const std::string folder = platform::nativeSeparators(dir.path());
+    const std::string marker = folder + "\\ran by orvo.txt";
+    const std::string command = "\"" + platform::environmentVariable("SYSTEMROOT") +
+                                "\\system32\\cmd.exe\" /c echo ran> " +
+                                platform::shellLiteral("x ", marker);
+    EXPECT_GT(platform::shellExecute("runas", command, "", folder, SW_SHOWNORMAL), 32);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fFExists(marker) && std::chrono::steady_clock::now() < deadline) ::Sleep(50);
+    EXPECT_TRUE(fFExists(marker));
+
+    EXPECT_LE(platform::shellExecute("runas", "\"" + folder + "\\missing.exe\" now", "", folder,
+                                     SW_SHOWNORMAL),
+              32);
+}
+
+TEST(Win32Shell, ValuesInACommandLineStayOneWord) {
+    struct Case {
+        const char* before;
+        const char* value;
+        const char* literal;
+    };
+    for (const Case& c : {Case{"run ", "C:\\Users\\Jo Ann", "\"C:\\Users\\Jo Ann\""},
+                          Case{"run \"", "C:\\Users\\Jo Ann", "C:\\Users\\Jo Ann"},
+                          Case{"run ", "a\"b", "\"ab\""}, Case{"run ", "C:\\", "\"C:\\\\\""}}) {
+        EXPECT_EQ(platform::shellLiteral(c.before, c.value), c.literal) << c.before << c.value;
+    }
+}
+
 TEST(Win32Sound, AMissingFileReturnsAtOnce) {
     test::TempDir dir;
     const auto start = std::chrono::steady_clock::now();
