@@ -150,6 +150,20 @@ TEST(Win32Shell, ValuesInACommandLineStayOneWord) {
     }
 }
 
+TEST(Win32Shell, NoDefaultApplicationForAnUnknownTypeOrNone) {
+    // (A fresh Wine prefix has no file associations at all, not even for .txt, so the
+    // positive answer is not tried here.)
+    EXPECT_FALSE(platform::hasDefaultApplication("C:\\notes\\file.orvo-no-such-type"));
+    EXPECT_FALSE(platform::hasDefaultApplication("C:\\notes\\no extension"));
+}
+
+TEST(Win32Folders, ProgramFolderHoldsTheRunningExecutable) {
+    const std::string folder = platform::programFolder();
+    EXPECT_NE(folder.back(), '\\');
+    EXPECT_TRUE(fFExists(folder + "\\orvo_core_tests.exe"));
+    EXPECT_EQ(platform::launcherPath(), folder + "\\planet.exe");
+}
+
 TEST(Win32Sound, AMissingFileReturnsAtOnce) {
     test::TempDir dir;
     const auto start = std::chrono::steady_clock::now();
