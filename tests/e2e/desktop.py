@@ -20,6 +20,10 @@ def visible_windows():
     return [line for line in result.stdout.split() if line]
 
 
+def window_exists(window):
+    return run("xdotool", "getwindowname", window, check=False).returncode == 0
+
+
 def wait_until(condition, timeout=10.0, step=0.05):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -69,6 +73,20 @@ class Widget:
         self.env.pop("XDG_CONFIG_HOME", None)
         self.process = None
         self.args = args
+        self._window = None
+
+    @property
+    def window(self):
+        # A change of window type (the taskbar button, the level below all windows)
+        # gives the widget a new native window; the first ones can go a while after the
+        # start on a slow build: follow the widget to the window that is there now.
+        if self._window and not window_exists(self._window):
+            self._window = wait_until(self.new_window, timeout=2) or self._window
+        return self._window
+
+    @window.setter
+    def window(self, value):
+        self._window = value
 
     def write_settings(self, settings):
         lines = ["[Software\\Orvo]"] + ["%s=%s" % kv for kv in settings.items()]
@@ -119,7 +137,7 @@ class Widget:
             self.process.wait(timeout=10)
         # The X server may hand the same window number to the next widget: wait until
         # this one is gone, so the next start sees its window as new.
-        window = getattr(self, "window", None)
+        window = self._window
         if window:
             wait_until(lambda: window not in visible_windows(), timeout=5)
         self.home.cleanup()
