@@ -97,6 +97,13 @@ class Widget:
         with open(self.settings_path) as f:
             return f.read()
 
+    def setting(self, key):
+        """The value of one key as the file holds it, or None."""
+        for line in self.settings_text().splitlines():
+            if line.startswith(key + "="):
+                return line[len(key) + 1:]
+        return None
+
     def start(self):
         self.before = set(visible_windows())
         self.process = subprocess.Popen([PLANET, *self.args], env=self.env,
@@ -152,3 +159,51 @@ class Widget:
 def planet_centre(left, top, zoom):
     """Centre and radius of the drawn planet for a window at (left, top)."""
     return left + 300 * zoom, top + 312 * zoom, 285 * zoom
+
+
+def menu_open(cx, cy):
+    """The menu opened at (cx, cy) reaches down and to the right of it."""
+    shot = Screenshot()
+    # The menu's left margin holds no text.
+    return all(min(shot.pixel(cx + 5, cy + dy)) > 200 for dy in (8, 50, 120, 200))
+
+
+# The preferences window.
+PREFS_CAPTION = "^Orvo Preferences$"
+TWIPS_PER_PIXEL = 15  # the virtual display has 96 dots per inch
+
+
+def prefs_windows():
+    result = run("xdotool", "search", "--onlyvisible", "--name", PREFS_CAPTION, check=False)
+    return [line for line in result.stdout.split() if line]
+
+
+def open_preferences(x, y):
+    """Opens the preferences from the menu of the planet, right-clicked at (x, y)."""
+    run("xdotool", "mousemove", str(int(x)), str(int(y)), "click", "3")
+    time.sleep(0.5)
+    run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
+    windows = wait_until(prefs_windows, timeout=10)
+    if not windows:
+        raise AssertionError("the preferences window did not open")
+    time.sleep(0.5)
+    return windows[0]
+
+
+def client_area(window):
+    """The window's inside on the screen: left, top, width and height in pixels."""
+    out = run("xwininfo", "-id", window).stdout
+    values = {}
+    for line in out.splitlines():
+        if ":" in line:
+            key, value = line.split(":", 1)
+            values[key.strip()] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def click_twips(window, left, top):
+    """Clicks the window's inside at a designed place, given in twips."""
+    x, y, _, _ = client_area(window)
+    run("xdotool", "mousemove", str(x + left // TWIPS_PER_PIXEL), str(y + top // TWIPS_PER_PIXEL),
+        "click", "1")

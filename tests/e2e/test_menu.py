@@ -13,10 +13,7 @@ CX, CY, R = planet_centre(300, 200, 0.5)
 
 def menu_open():
     """The menu opens at the cursor and reaches down and to the right of it."""
-    shot = Screenshot()
-    # The menu's left margin holds no text.
-    points = [shot.pixel(CX + 5, CY + dy) for dy in (8, 50, 120, 200)]
-    return all(min(p) > 200 for p in points)
+    return desktop.menu_open(CX, CY)
 
 
 def right_click_planet():

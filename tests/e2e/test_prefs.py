@@ -7,57 +7,18 @@ import time
 import unittest
 
 import desktop
-from desktop import Screenshot, Widget, close, planet_centre, run, wait_until
+from desktop import (TWIPS_PER_PIXEL, Screenshot, Widget, click_twips, client_area, close,
+                     open_preferences, planet_centre, prefs_windows, run, wait_until)
 
 SETTINGS = {"firstTimeRun": "false", "maximiseFormX": "1300", "maximiseFormY": "200",
             "gaugeSize": "50", "opacity": "100"}
 CX, CY, R = planet_centre(1300, 200, 0.5)
-CAPTION = "^Orvo Preferences$"
-TWIPS_PER_PIXEL = 15  # the virtual display has 96 dots per inch
 DARK = (212, 208, 199)
 LIGHT = (240, 240, 240)
 
 
-def prefs_windows():
-    result = run("xdotool", "search", "--onlyvisible", "--name", CAPTION, check=False)
-    return [line for line in result.stdout.split() if line]
-
-
-def client_area(window):
-    """The window's inside on the screen: left, top, width and height in pixels."""
-    out = run("xwininfo", "-id", window).stdout
-    values = {}
-    for line in out.splitlines():
-        if ":" in line:
-            key, value = line.split(":", 1)
-            values[key.strip()] = value.strip()
-    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-            int(values["Width"]), int(values["Height"]))
-
-
 def open_from_menu():
-    run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-    time.sleep(0.5)
-    run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
-    windows = wait_until(prefs_windows, timeout=10)
-    if not windows:
-        raise AssertionError("the preferences window did not open")
-    time.sleep(0.5)
-    return windows[0]
-
-
-def click_twips(window, left, top):
-    """Clicks the window's inside at a designed place, given in twips."""
-    x, y, _, _ = client_area(window)
-    run("xdotool", "mousemove", str(x + left // TWIPS_PER_PIXEL), str(y + top // TWIPS_PER_PIXEL),
-        "click", "1")
-
-
-def setting(widget, key):
-    for line in widget.settings_text().splitlines():
-        if line.startswith(key + "="):
-            return line[len(key) + 1:]
-    return None
+    return open_preferences(CX, CY)
 
 
 def planet_pixel():
@@ -103,7 +64,7 @@ class Preferences(unittest.TestCase):
             self.assertTrue(close(shot.pixel(x + width - 3, y + height - 3), DARK, 2))
 
             click_twips(window, *WINDOW_TAB)
-            self.assertTrue(wait_until(lambda: setting(widget, "lastSelectedTab") == "window", 5))
+            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "window", 5))
             # The window takes the Window page's height: its button row, then a margin.
             expected = (1150 + 6300 + 150 + 360 + 200) // TWIPS_PER_PIXEL
             self.assertTrue(wait_until(lambda: abs(client_area(window)[3] - expected) <= 1, 5),
@@ -116,7 +77,7 @@ class Preferences(unittest.TestCase):
 
             click_twips(window, *HIDING_BOX)
             self.assertTrue(wait_until(lambda: Screenshot().is_background(CX, CY), 5))
-            self.assertEqual(setting(widget, "widgetHidden"), "1")
+            self.assertEqual(widget.setting("widgetHidden"), "1")
             click_twips(window, *HIDING_BOX)
             self.assertTrue(wait_until(lambda: close(planet_pixel(), shown, 4), 5))
 
@@ -127,11 +88,11 @@ class Preferences(unittest.TestCase):
             self.assertTrue(faint)
             self.assertFalse(Screenshot().is_background(CX, CY))
             # Nothing is stored until Save, which writes the file.
-            self.assertEqual(setting(widget, "opacity"), "100")
+            self.assertEqual(widget.setting("opacity"), "100")
             run("xdotool", "key", "alt+s")
-            self.assertTrue(wait_until(lambda: setting(widget, "opacity") == "20", 5),
+            self.assertTrue(wait_until(lambda: widget.setting("opacity") == "20", 5),
                             widget.settings_text())
-            self.assertEqual(setting(widget, "gaugeSize"), "50")
+            self.assertEqual(widget.setting("gaugeSize"), "50")
 
     def test_a_frame_shows_its_balloon_and_the_planet_its_hover_text(self):
         with Widget(dict(SETTINGS, enableTooltips="1", enableBalloonTooltips="1",

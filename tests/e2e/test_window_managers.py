@@ -7,7 +7,8 @@ import time
 import unittest
 
 import desktop
-from desktop import Screenshot, Widget, planet_centre, run, wait_until
+from desktop import (Screenshot, Widget, click_twips, open_preferences, planet_centre, run,
+                     wait_until)
 
 WM = os.environ.get("ORVO_WM", "openbox")
 LEFT, TOP, ZOOM = 300, 50, 0.5
@@ -89,25 +90,13 @@ def planet_hidden_during_show_desktop(cover):
     return result
 
 
-def menu_open(cx, cy):
-    """The menu opens at the cursor and reaches down and to the right of it."""
-    shot = Screenshot()
-    return all(min(shot.pixel(cx + 5, cy + dy)) > 200 for dy in (8, 50, 120, 200))
-
-
-def setting(widget, key):
-    for line in widget.settings_text().splitlines():
-        if line.startswith(key + "="):
-            return line[len(key) + 1:]
-    return None
-
-
-def reload_with(widget, **changes):
-    """Edits the settings file and presses F5 on the planet; follows the new window."""
+def reload_with(widget, at=(CX - R / 2, CY), **changes):
+    """Edits the settings file and presses F5 on the planet, clicked at `at` (by default
+    beside the ordinary window, which covers the planet's centre); follows the new
+    window."""
     old = widget.window
-    # Beside the ordinary window, which covers the planet's centre. The click stores
-    # the position, so the file is edited after it.
-    run("xdotool", "mousemove", str(int(CX - R / 2)), str(int(CY)), "click", "1")
+    # The click stores the position, so the file is edited after it.
+    run("xdotool", "mousemove", str(int(at[0])), str(int(at[1])), "click", "1")
     time.sleep(0.5)
     widget.write_settings(settings(**changes))
     run("xdotool", "key", "--clearmodifiers", "F5")
@@ -192,7 +181,7 @@ class UnderTheWindowManager(unittest.TestCase):
             self.assertNotIn("WINDOW=%s\n" % widget.window, location)
 
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-            self.assertTrue(wait_until(lambda: menu_open(CX, CY), 5), "no menu")
+            self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY), 5), "no menu")
             run("xdotool", "key", "Escape")
             time.sleep(0.3)
 
@@ -207,8 +196,8 @@ class UnderTheWindowManager(unittest.TestCase):
                 time.sleep(0.02)
             run("xdotool", "mouseup", "1")
             left, top = LEFT + 200, TOP + 100
-            self.assertTrue(wait_until(lambda: setting(widget, "maximiseFormX") == " %d" % left
-                                       and setting(widget, "maximiseFormY") == " %d" % top, 5),
+            self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % left
+                                       and widget.setting("maximiseFormY") == " %d" % top, 5),
                             widget.settings_text())
             self.assertEqual(widget.geometry()[:2], (left, top))
             cx, cy, _ = planet_centre(left, top, ZOOM)
@@ -221,14 +210,7 @@ class UnderTheWindowManager(unittest.TestCase):
             self.assertTrue(wait_until(lambda: not Desktop.empty(
                 Screenshot(), bigger_x + bigger_r - 10, bigger_y), 5), "Ctrl+wheel did not resize")
 
-            old = widget.window
-            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
-            time.sleep(0.5)
-            widget.write_settings(settings(windowLevel="0", gaugeSize="80"))
-            run("xdotool", "key", "--clearmodifiers", "F5")
-            widget.window = wait_until(
-                lambda: next((w for w in desktop.visible_windows() if w != old), None))
-            self.assertTrue(widget.window, "F5 did not reload")
+            reload_with(widget, at=(cx, cy), windowLevel="0", gaugeSize="80")
             self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP), 5))
             self.assertLevel(widget.window, "0")
 
@@ -247,44 +229,27 @@ class UnderTheWindowManager(unittest.TestCase):
     def test_save_in_the_preferences_switches_the_behaviour(self):
         with Widget(settings(windowLevel="1", showTaskbar="1", lastSelectedTab="window")) as widget, \
                 OrdinaryWindow() as cover:
-            prefs = open_preferences()
+            prefs = open_preferences(CX - R / 2, CY)
             choose_window_level(prefs, "Home")  # the list's first entry: below all others
-            self.assertTrue(wait_until(lambda: setting(widget, "windowLevel") == "0", 5))
+            self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "0", 5))
             follow_window(widget)
             self.assertLevel(widget.window, "0")
             self.assertEqual(planet_hidden_during_show_desktop(cover), (False, True))
             choose_window_level(prefs, "End")  # on top of all others
-            self.assertTrue(wait_until(lambda: setting(widget, "windowLevel") == "2", 5))
+            self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "2", 5))
             follow_window(widget)
             self.assertLevel(widget.window, "2")
             self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
             self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
 
 
-TWIPS_PER_PIXEL = 15  # the virtual display has 96 dots per inch
 # The level list on the Window page, in twips inside the preferences window.
 WINDOW_LEVEL_LIST = (240 + 120 + 2400 + 300, 1150 + 240 + 180 + 165)
 
 
-def open_preferences():
-    run("xdotool", "mousemove", str(int(CX - R / 2)), str(int(CY)), "click", "3")
-    time.sleep(0.5)
-    run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
-    found = wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name",
-                                   "^Orvo Preferences$", check=False).stdout.split(), 10)
-    if not found:
-        raise AssertionError("the preferences window did not open")
-    time.sleep(0.5)
-    return found[0]
-
-
 def choose_window_level(prefs, key):
     """Picks an entry of the level list with the keyboard, then Save."""
-    inside = run("xwininfo", "-id", prefs).stdout
-    x = int(inside.split("Absolute upper-left X:")[1].split()[0])
-    y = int(inside.split("Absolute upper-left Y:")[1].split()[0])
-    run("xdotool", "mousemove", str(x + WINDOW_LEVEL_LIST[0] // TWIPS_PER_PIXEL),
-        str(y + WINDOW_LEVEL_LIST[1] // TWIPS_PER_PIXEL), "click", "1")
+    click_twips(prefs, *WINDOW_LEVEL_LIST)
     time.sleep(0.4)
     run("xdotool", "key", key, "Return")
     time.sleep(0.3)

@@ -21,10 +21,6 @@ std::string displayProblem(const std::string& guiPlatform) {
     return failed ? "cannot open the X display \"" + display + "\"" : std::string();
 }
 
-}  // namespace orvo::platform
-
-namespace orvo::platform {
-
 // Qt's screens, palette and window flags answer these on X11.
 std::optional<ScreenDevice> screenDevice() {
     return std::nullopt;

@@ -11,13 +11,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/LockWait.h"
 #include "platform/Platform.h"
 
 namespace orvo::platform {
@@ -238,11 +237,6 @@ void removeStaleTemporaryFiles(const std::string& path) {
 
 namespace {
 
-// When a lock was last given up on: a copy of the program that holds the lock and
-// does not let go costs one wait, not one per write. Until the lock is had again (or
-// a few seconds pass) a lock is tried once, without waiting.
-std::chrono::steady_clock::time_point lockGivenUpAt{};
-
 // The holder of a lock writes its process number into the lock file; a holder that
 // is stopped (or gone) will not let go soon, so nobody waits for it.
 bool holderIsStopped(int fd) {
@@ -262,26 +256,19 @@ bool holderIsStopped(int fd) {
 }  // namespace
 
 FileLock::FileLock(const std::string& path) {
-    using namespace std::chrono;
-    constexpr auto kWait = seconds(1);
-    constexpr auto kNoWaitAfterGivingUp = seconds(5);
     const std::string lockPath = path + ".lock";
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    const auto now = steady_clock::now();
-    const bool gaveUpLately =
-        lockGivenUpAt != steady_clock::time_point{} && now - lockGivenUpAt < kNoWaitAfterGivingUp;
-    const auto deadline = now + (gaveUpLately ? milliseconds(0) : kWait);
+    const LockWait wait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() >= deadline ||
-            holderIsStopped(fd)) {
-            lockGivenUpAt = steady_clock::now();
+        if ((errno != EWOULDBLOCK && errno != EINTR) || wait.over() || holderIsStopped(fd)) {
+            LockWait::gaveUp();
             ::close(fd);
             return;
         }
-        std::this_thread::sleep_for(milliseconds(2));
+        LockWait::pause();
     }
-    lockGivenUpAt = {};  // the lock moves again: the next one waits as usual
+    LockWait::acquired();
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
     handle_ = fd;

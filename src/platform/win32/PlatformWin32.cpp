@@ -12,13 +12,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/LockWait.h"
 #include "platform/Platform.h"
 
 namespace orvo::platform {
@@ -218,39 +217,25 @@ void removeStaleTemporaryFiles(const std::string& path) {
     for (const std::string& file : stale) ::DeleteFileA(file.c_str());
 }
 
-namespace {
-
-// When a lock was last given up on: a copy of the program that holds the lock and
-// does not let go costs one wait, not one per write.
-std::chrono::steady_clock::time_point lockGivenUpAt{};
-
-}  // namespace
-
 FileLock::FileLock(const std::string& path) {
-    using namespace std::chrono;
-    constexpr auto kWait = seconds(1);
-    constexpr auto kNoWaitAfterGivingUp = seconds(5);
     const HANDLE file =
         ::CreateFileW(wide(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
-    const auto now = steady_clock::now();
-    const bool gaveUpLately =
-        lockGivenUpAt != steady_clock::time_point{} && now - lockGivenUpAt < kNoWaitAfterGivingUp;
-    const auto deadline = now + (gaveUpLately ? milliseconds(0) : kWait);
+    const LockWait wait;
     for (;;) {
         OVERLAPPED whole{};
         if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
                          MAXDWORD, &whole))
             break;
-        if (::GetLastError() != ERROR_LOCK_VIOLATION || steady_clock::now() >= deadline) {
-            lockGivenUpAt = steady_clock::now();
+        if (::GetLastError() != ERROR_LOCK_VIOLATION || wait.over()) {
+            LockWait::gaveUp();
             ::CloseHandle(file);
             return;
         }
-        std::this_thread::sleep_for(milliseconds(2));
+        LockWait::pause();
     }
-    lockGivenUpAt = {};
+    LockWait::acquired();
     handle_ = reinterpret_cast<std::intptr_t>(file);
 }
 
