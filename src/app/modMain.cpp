@@ -54,6 +54,9 @@ void main_routine() {
         addImagesToImageList();
         getToolSettingsFile();
         readSettingsFile(gblSettingsSection, gblSettingsFile);
+        // Defaults first: the widget window is made with the level and taskbar button
+        // it keeps.
+        validateInputs();
         createFormOnCurrentDisplay();
         makeVisibleFormElements();
         determineScreenDimensions();
@@ -63,11 +66,21 @@ void main_routine() {
         if (gblFirstTimeRun == "true") makeProgramPreferencesAvailable();
         checkFirstTime();
         configureTimers();
-        loadPrefsForm();
+        loadPrefsFormAfterFirstFrame();
         CairoObject* cairo = Cairo();
         if (!cairo) raiseError(kErrObjectNotSet);
         if (!cairo->WidgetForms().IsRunning()) cairo->WidgetForms().EnterMessageLoop(false, true);
     });
+}
+
+void loadPrefsFormAfterFirstFrame() {
+    // Building the hidden preferences window takes longer than the widget's first
+    // frame: the planet shows first. No input reaches the window before the event loop
+    // runs, and anything that wants it earlier builds it on the way.
+    if (gblWidgetHost && gblWidgetHost->planetForm)
+        gblWidgetHost->planetForm->afterFirstFrame(loadPrefsForm);
+    else
+        loadPrefsForm();
 }
 
 void initialiseGlobalVars() {

@@ -17,6 +17,7 @@ void adjustMainControls();
 void setWindowZordering();
 void setHidingTime();
 void configureTimers();
+void loadPrefsFormAfterFirstFrame();
 void handleUnhideMode(const std::string& commandLine);
 void checkFirstTime();
 

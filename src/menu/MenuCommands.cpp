@@ -15,6 +15,7 @@
 #include "prefs/PrefsForm.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
+#include "widget/ScreenPlacement.h"
 #include "widget/cwAbout.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
@@ -119,8 +120,12 @@ void mnuHelpSplash_Click() {
     Procedure{"mnuHelpSplash_Click", kUnit}.run([] {
         playSound("till.wav");
         helpForm& help = helpFormInstance();
-        help.setTopTwips(gblScreenHeightTwips / 2.0 - help.heightTwips() / 2);
-        help.setLeftTwips(gblScreenWidthTwips / 2.0 - help.widthTwips() / 2);
+        // Centred on the widget's monitor.
+        const MonitorRect monitor = widgetMonitor();
+        help.setTopTwips((monitor.top + monitor.height / 2.0) * gblScreenTwipsPerPixelY -
+                         help.heightTwips() / 2);
+        help.setLeftTwips((monitor.left + monitor.width / 2.0) * gblScreenTwipsPerPixelX -
+                          help.widthTwips() / 2);
         help.Show();
         if (help.WindowState() == 1) help.setWindowState(0);
     });

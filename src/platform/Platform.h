@@ -147,6 +147,17 @@ enum class InputShapeResult { Applied, Unsupported, Failed };
 InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
                                      const std::vector<ShapeRect>& rects);
 
+// Below all other windows the widget shares the desktop's own layer (on X11 it is a
+// window of the desktop type), where window managers raise a desktop window that is
+// clicked: the icons of a desktop program would then cover the widget. Three steps keep
+// it above them. `event` is one event of the window system as the toolkit received it.
+bool isWindowStackChange(void* connection, const void* event);
+// Whether a desktop window of another program lies right above `nativeWindow`, in the
+// desktop's layer.
+bool desktopWindowAbove(void* connection, std::uint64_t nativeWindow);
+// Asks the window manager to put the window at the top of its layer.
+void raiseWithinLayer(void* connection, std::uint64_t nativeWindow);
+
 // Where the window system, not this interface, decides (a desktop whose toolkit
 // answers), the three calls below give nothing or false.
 

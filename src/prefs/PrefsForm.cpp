@@ -22,10 +22,21 @@ std::unique_ptr<planetPrefs>& loadedPrefsForm() {
     return form;
 }
 
-double primaryScreenHeightTwips() {
-    int width = 0, height = 0;
-    readScreenPixels(width, height);
-    return height * static_cast<double>(fTwipsPerPixelY());
+// The monitor that holds the widget, in twips: the width at the twips per pixel the
+// screen's width was measured in, the height at the screen's own vertical resolution.
+TwipsArea widgetMonitorTwips() {
+    const MonitorRect monitor = widgetMonitor();
+    const double twipsX = gblScreenTwipsPerPixelX;
+    const double twipsY = fTwipsPerPixelY();
+    return {monitor.left * twipsX, monitor.top * twipsY, monitor.width * twipsX,
+            monitor.height * twipsY};
+}
+
+// Whether the window's top-left corner, in twips, lies on a monitor.
+bool onAMonitor(const PrefsPosition& position) {
+    const double twipsX = gblScreenTwipsPerPixelX > 0 ? gblScreenTwipsPerPixelX : 15;
+    const double twipsY = fTwipsPerPixelY();
+    return onAnyMonitor(position.left / twipsX, position.top / twipsY, monitorRects());
 }
 
 }  // namespace
@@ -72,9 +83,12 @@ void makeProgramPreferencesAvailable() {
             widgetLeft = gblWidgetHost->planetForm->Left();
             widgetWidth = gblWidgetHost->planetForm->Width();
         }
-        const PrefsPosition position =
+        PrefsPosition position =
             openingPrefsPosition({form.Left(), form.Top()}, form.Width(), widgetLeft, widgetWidth,
                                  gblScreenTwipsPerPixelX, gblScreenWidthTwips);
+        // A place kept from a monitor that is gone: the window opens on the widget's.
+        if (!onAMonitor(position))
+            position = storedPrefsPosition("", "", widgetMonitorTwips(), form.Width(), form.Height());
         form.setLeft(position.left);
         form.setTop(position.top);
         form.show();
@@ -88,9 +102,8 @@ void readPrefsPosition() {
         planetPrefs& form = prefsForm();
         gblFormXPos = fGetINISetting(gblSettingsSection, "formXPos", gblSettingsFile);
         gblFormYPos = fGetINISetting(gblSettingsSection, "formYPos", gblSettingsFile);
-        const PrefsPosition position =
-            storedPrefsPosition(gblFormXPos, gblFormYPos, gblScreenWidthTwips,
-                                primaryScreenHeightTwips(), form.Width(), form.Height());
+        const PrefsPosition position = storedPrefsPosition(
+            gblFormXPos, gblFormYPos, widgetMonitorTwips(), form.Width(), form.Height());
         form.setLeft(position.left);
         form.setTop(position.top);
     });

@@ -31,10 +31,9 @@ int tabWindowHeight(double rowBottom, const WindowFrame& frame) {
 }
 
 PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string& formYPos,
-                                  double screenWidth, double screenHeight, double windowWidth,
-                                  double windowHeight) {
-    return {formXPos.empty() ? screenWidth / 2 - windowWidth / 2 : val(formXPos),
-            formYPos.empty() ? screenHeight / 2 - windowHeight / 2 : val(formYPos)};
+                                  const TwipsArea& screen, double windowWidth, double windowHeight) {
+    return {formXPos.empty() ? screen.left + (screen.width / 2 - windowWidth / 2) : val(formXPos),
+            formYPos.empty() ? screen.top + (screen.height / 2 - windowHeight / 2) : val(formYPos)};
 }
 
 PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, double widgetLeft,

@@ -33,11 +33,18 @@ struct PrefsPosition {
     double top;
 };
 
+// A rectangle of the desktop in twips.
+struct TwipsArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
 // Where the window goes from its stored position; an empty text centres that
-// coordinate on the screen.
+// coordinate on the screen (the monitor the window opens on).
 PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string& formYPos,
-                                  double screenWidth, double screenHeight, double windowWidth,
-                                  double windowHeight);
+                                  const TwipsArea& screen, double windowWidth, double windowHeight);
 
 // The stored position adjusted when the window opens: a left of exactly 0 puts the
 // window 200 left of the widget when it does not fit 200 right of it; negative

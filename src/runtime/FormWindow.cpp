@@ -150,6 +150,14 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     }
 }
 
+void FormWindow::setDesktopType(bool desktop) {
+    desktopType_ = desktop;
+    if (!desktop)
+        desktopLayerWatch_.reset();
+    else if (!desktopLayerWatch_)
+        desktopLayerWatch_ = std::make_unique<DesktopLayerWatch>(*this);
+}
+
 void FormWindow::applyDesktopType() {
     QWindow* handle = windowHandle();
     if (!handle) return;
@@ -185,7 +193,7 @@ void FormWindow::setVisible(bool visible) {
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A new native window needs its shape again.
-    if (form_) form_->widgetShapeChanged();
+    if (form_) form_->windowShown();
     // The native window may be new (a change of window type makes one): watch it.
     if (QWindow* handle = windowHandle()) {
         handle->removeEventFilter(this);

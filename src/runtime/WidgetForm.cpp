@@ -1,26 +1,21 @@
 #include "runtime/WidgetForm.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <QtMath>
 
 #include "common/NumberText.h"
 #include "platform/Platform.h"
 #include "runtime/FormWindow.h"
+#include "runtime/X11Connection.h"
 
 namespace orvo {
 
 namespace {
 
-// The connection to the X server the windows live on, or null where Qt runs on
-// another window system (a Qt built without X11 has no such interface at all).
-void* x11Connection() {
-#if QT_CONFIG(xcb)
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return x11->connection();
-#endif
-    return nullptr;
-}
+// How long work waiting for the first frame waits at most.
+constexpr int kFirstFrameWaitMs = 1000;
 
 // Keeps widget objects alive until the event being handled has returned, since the
 // handler may belong to one of them.
@@ -191,7 +186,47 @@ void WidgetForm::applyWindowFlags() {
     window_->setWindowFlags(flags);
 }
 
+void WidgetForm::windowShown() {
+    shapeAnnounced_ = false;
+    widgetShapeChanged();
+}
+
+void WidgetForm::afterFirstFrame(std::function<void()> action) {
+    if (!window_) return;
+    if (exposed_) {
+        QTimer::singleShot(0, window_, std::move(action));
+        return;
+    }
+    afterFirstFrame_.push_back(std::move(action));
+    QTimer::singleShot(kFirstFrameWaitMs, window_, [window = window_.data()] {
+        if (WidgetForm* form = window->form()) form->runAfterFirstFrame();
+    });
+}
+
+void WidgetForm::runAfterFirstFrame() {
+    std::vector<std::function<void()>> actions;
+    actions.swap(afterFirstFrame_);
+    for (auto& action : actions) action();
+}
+
 void WidgetForm::windowExposed() {
+    if (!exposed_) {
+        exposed_ = true;
+        // Queued: the frame of this exposure is painted first.
+        if (!afterFirstFrame_.empty()) {
+            QTimer::singleShot(0, window_, [window = window_.data()] {
+                if (WidgetForm* form = window->form()) form->runAfterFirstFrame();
+            });
+        }
+    }
+    if (!shapeAnnounced_) {
+        // Window managers that frame a window copy its input shape onto the frame when
+        // they hear of a change, and some only then: a shape given before they took
+        // the window would leave the whole frame taking the clicks.
+        shapeAnnounced_ = true;
+        shapedWindow_ = 0;
+        widgetShapeChanged();
+    }
     if (!levelPending_) return;
     levelPending_ = false;
     reassertLevel();
@@ -229,9 +264,11 @@ void WidgetForm::widgetShapeChanged() {
     QRegion region = shape() & QRegion(window_->rect());
     // A window with no widget keeps a one-pixel shape: an empty one would mean none.
     if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
+    // A window without its native window yet takes its shape when it is shown: made
+    // here, the native window would come before the type and level it is to be made with.
+    if (!window_->testAttribute(Qt::WA_WState_Created)) return;
     // The window handle's own number: the platform may have replaced the native window
     // under the widget, whose cached number then names a window that is gone.
-    window_->winId();  // makes the native window when there is none yet
     const QWindow* handle = window_->windowHandle();
     const auto nativeWindow =
         static_cast<std::uint64_t>(handle ? handle->winId() : window_->winId());

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,9 +80,16 @@ class WidgetForm {
     bool Closed() const { return !window_; }
 
     void applyZOrder(ZOrder order);
-    // The native window is on screen: a level that a re-created window may have lost
-    // on its way there is asserted again.
+    // The native window is about to be mapped: it takes its input shape.
+    void windowShown();
+    // The native window is on screen: its input shape is given once more, now that the
+    // window manager watches it, and a level that a re-created window may have lost on
+    // its way there is asserted again.
     void windowExposed();
+
+    // Runs `action` from the event loop once the window's first frame is on screen, or
+    // a second after it was asked should the window system not show the window.
+    void afterFirstFrame(std::function<void()> action);
 
     // For the widgets' repaint requests and shape changes.
     void repaintWidget(WidgetBase& widget);
@@ -101,6 +109,7 @@ class WidgetForm {
     QRegion shape() const;
     void applyWindowFlags();
     void reassertLevel();
+    void runAfterFirstFrame();
 
     std::string caption_;
     ImageList& images_;
@@ -110,6 +119,9 @@ class WidgetForm {
     bool showInTaskbar_ = false;
     ZOrder zOrder_ = ZOrder::Top;
     bool levelPending_ = false;
+    bool shapeAnnounced_ = false;  // the shape was given since the window was last mapped
+    bool exposed_ = false;         // the first frame is on screen
+    std::vector<std::function<void()>> afterFirstFrame_;
     QRegion appliedShape_;  // the shape last given to the native window below
     std::uint64_t shapedWindow_ = 0;
 };

@@ -19,6 +19,12 @@ namespace {
 
 constexpr float kRuntimeTwipsPerPixel = 15;
 
+// The monitors the widget was last placed on.
+std::vector<MonitorRect>& placedOnMonitors() {
+    static std::vector<MonitorRect> monitors;
+    return monitors;
+}
+
 WidgetForm& planetWindow() {
     if (!gblWidgetHost || !gblWidgetHost->planetForm) raiseError(kErrObjectNotSet);
     return *gblWidgetHost->planetForm;
@@ -52,6 +58,32 @@ void readScreenPixels(int& width, int& height) {
     height = screen->geometry().height();
 }
 
+std::vector<MonitorRect> monitorRects() {
+    std::vector<MonitorRect> monitors;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (const QScreen* screen : screens) {
+        const QRect area = screen->geometry();
+        if (!area.isEmpty()) monitors.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    if (monitors.empty()) raiseError(kErrObjectNotSet);
+    return monitors;
+}
+
+MonitorRect widgetMonitor() {
+    const std::vector<MonitorRect> monitors = monitorRects();
+    if (!gblWidgetHost || !gblWidgetHost->planetForm) return monitors.front();
+    const WidgetForm& window = *gblWidgetHost->planetForm;
+    return monitors[monitorFor(window.Left(), window.Top(), monitors)];
+}
+
+bool monitorLayoutChanged() {
+    return monitorRects() != placedOnMonitors();
+}
+
 void determineScreenDimensions() {
     Procedure{"determineScreenDimensions", kModule1}.run([] {
         gblScreenTwipsPerPixelX = toInt32(fTwipsPerPixelX());
@@ -80,21 +112,51 @@ void makeVisibleFormElements() {
     proc.step([] { planetWindow().Show(0, nullptr); });
 }
 
+namespace {
+
+// The placement rules from a position of the window, with their effects on the
+// orientation, the hiding and the percentages; gives where the window goes.
+Position placeFrom(Position from) {
+    const PlacementRules rules{gblWidgetLandscape, gblLandscapeHoffset, gblLandscapeYoffset,
+                               gblWidgetPortrait,  gblPortraitHoffset,  gblPortraitYoffset,
+                               gblAspectHidden,    gblWidgetPosition};
+    placedOnMonitors() = monitorRects();
+    const Placement placement = placeOnMonitors(from.left, from.top, placedOnMonitors(), rules);
+    gblScreenOrientation = placement.orientation;
+    if (placement.hideWidget) planetWidget().setOpacity(0);
+    if (placement.hLocationPerc) gblHLocationPercPrefValue = *placement.hLocationPerc;
+    if (placement.vLocationPerc) gblVLocationPercPrefValue = *placement.vLocationPerc;
+    return {placement.left, placement.top};
+}
+
+void moveIfElsewhere(WidgetForm& window, Position to) {
+    if (to.left != window.Left() || to.top != window.Top()) window.Move(to.left, to.top);
+}
+
+}  // namespace
+
 void mainScreen() {
     Procedure{"mainScreen", kModule1}.run([] {
         WidgetForm& window = planetWindow();
-        const PlacementRules rules{gblWidgetLandscape, gblLandscapeHoffset, gblLandscapeYoffset,
-                                   gblWidgetPortrait,  gblPortraitHoffset,  gblPortraitYoffset,
-                                   gblAspectHidden,    gblWidgetPosition};
-        const Placement placement = placeOnScreen(window.Left(), window.Top(), gblScreenWidthPixels,
-                                                  gblScreenHeightPixels, rules);
-        gblScreenOrientation = placement.orientation;
-        if (placement.hideWidget) planetWidget().setOpacity(0);
-        if (placement.left != window.Left() || placement.top != window.Top()) {
-            window.Move(placement.left, placement.top);
+        moveIfElsewhere(window, placeFrom({window.Left(), window.Top()}));
+    });
+}
+
+void placeOnNewMonitors() {
+    Procedure{"placeOnNewMonitors", kModule1}.run([] {
+        WidgetForm& window = planetWindow();
+        const Position userPlace{val(gblMaximiseFormX), val(gblMaximiseFormY)};
+        Position placed = placeFrom(userPlace);
+        const std::vector<MonitorRect>& monitors = placedOnMonitors();
+        if (!onAnyMonitor(userPlace.left, userPlace.top, monitors)) {
+            // Its monitor went away: the planet comes whole onto the nearest one.
+            const WidgetBase& planet = planetWidget().Widget();
+            const QRect drawn =
+                planet.contentRegion().boundingRect().translated(planet.geometry().topLeft());
+            placed = bringContentOnto(placed, {drawn.x(), drawn.y(), drawn.width(), drawn.height()},
+                                      monitors[monitorFor(placed.left, placed.top, monitors)]);
         }
-        if (placement.hLocationPerc) gblHLocationPercPrefValue = *placement.hLocationPerc;
-        if (placement.vLocationPerc) gblVLocationPercPrefValue = *placement.vLocationPerc;
+        moveIfElsewhere(window, placed);
     });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "widget/Placement.h"
+
 namespace orvo {
 
 // Twips per pixel of the primary screen.
@@ -15,5 +19,16 @@ void mainScreen();
 
 // The primary screen's size in pixels, as the rotation timer reads it.
 void readScreenPixels(int& width, int& height);
+
+// The monitors of the desktop as the window system lists them, the primary one first.
+std::vector<MonitorRect> monitorRects();
+// The monitor that holds the planet window's top-left corner, or the nearest one.
+MonitorRect widgetMonitor();
+// Whether the monitors differ from those the widget was last placed on.
+bool monitorLayoutChanged();
+// The widget placed again for new monitors: from the place the user gave it, by the
+// orientation rules and onto a monitor; a widget whose place lies on no monitor now
+// comes fully onto the nearest one. The user's place stays as it is stored.
+void placeOnNewMonitors();
 
 }  // namespace orvo

@@ -66,8 +66,12 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int /*dx*/, int /*dy*/,
         gblPlanetWidget = planetForm->AddWidget(std::make_unique<cwPlanet>(), "planet widget", 0, 0,
                                                 kPlanetWidgetSize, kPlanetWidgetSize, true);
         planetForm->Move(X, Y);
-        planetForm->Prepare();
+        // The taskbar button and the level decide the window's type, which window
+        // managers read only when a window is first mapped: the native window is made
+        // with them.
+        planetForm->setShowInTaskbar(gblShowTaskbar != "0");
         setWindowZordering();
+        planetForm->Prepare();
 
         aboutForm = cairo->WidgetForms().Create(7, Caption, true, 350, 675, false);
         aboutForm->RootWidgetFlag = true;

@@ -6,6 +6,7 @@
 #include "common/RuntimeError.h"
 #include "runtime/DrawingContext.h"
 #include "settings/SettingsRecord.h"
+#include "widget/ScreenPlacement.h"
 #include "widget/cfMain.h"
 
 namespace orvo {
@@ -104,8 +105,10 @@ void aboutClickEvent() {
     Procedure{"aboutClickEvent", kModule1}.run([] {
         WidgetForm* window = aboutWindow();
         if (!window || !gblAboutWidget) raiseError(kErrObjectNotSet);
-        window->setTop(gblScreenHeightPixels / 2.0 - window->Height() / 2);
-        window->setLeft(gblScreenWidthPixels / 2.0 - window->Width() / 2);
+        // Centred on the widget's monitor.
+        const MonitorRect monitor = widgetMonitor();
+        window->setTop(monitor.top + monitor.height / 2.0 - window->Height() / 2);
+        window->setLeft(monitor.left + monitor.width / 2.0 - window->Width() / 2);
         window->Prepare();
         window->Show(0, nullptr);
         gblAboutWidget->setShow(true);

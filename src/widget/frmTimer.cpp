@@ -63,9 +63,11 @@ void rotationTimer_Timer() {
     proc.step([&] { readScreenPixels(width, height); });
     gblScreenHeightPixels = height;
     gblScreenWidthPixels = width;
+    bool monitorsChanged = false;
+    proc.step([&] { monitorsChanged = monitorLayoutChanged(); });
     if (gblOldScreenHeightPixels != gblScreenHeightPixels ||
-        gblOldScreenWidthPixels != gblScreenWidthPixels) {
-        proc.step([] { mainScreen(); });
+        gblOldScreenWidthPixels != gblScreenWidthPixels || monitorsChanged) {
+        proc.step([] { placeOnNewMonitors(); });
         gblOldScreenHeightPixels = gblScreenHeightPixels;
         gblOldScreenWidthPixels = gblScreenWidthPixels;
     }

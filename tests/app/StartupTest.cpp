@@ -37,6 +37,19 @@ TEST_F(StartupTest, FirstStartCreatesTheFileAndClearsTheFirstRunFlag) {
     EXPECT_FALSE(timerForm().revealWidgetTimer().Enabled());
 }
 
+TEST_F(StartupTest, TheHiddenPreferencesAreBuiltAfterTheFirstFrame) {
+    writeSettings("[Software\\Orvo]\nfirstTimeRun=false\n");
+    bool loadedByTheStart = true;
+    inEventLoop([&] {
+        main_routine();
+        loadedByTheStart = prefsFormLoaded();
+    });
+    EXPECT_FALSE(loadedByTheStart);
+    finishStartUp();
+    EXPECT_TRUE(prefsFormLoaded());
+    EXPECT_FALSE(prefsIsVisible());
+}
+
 TEST_F(StartupTest, StoredValuesApplyToTheWidget) {
     writeSettings(
         "[Software\\Orvo]\nfirstTimeRun=false\ngaugeSize=40\nopacity=50\n"
@@ -163,6 +176,7 @@ TEST_F(StartupTest, ReloadLeavesExactlyOneWindowAndOneSetOfTimers) {
     startUp();
     const auto widgetsBefore = QApplication::allWidgets().size();
     for (int i = 0; i < 20; ++i) inEventLoop([] { reloadWidget(); });
+    finishStartUp();
     EXPECT_EQ(formWindows(), 2);  // the planet window and the (hidden) about window
     EXPECT_EQ(visibleFormWindows(), 1);
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);

@@ -1,11 +1,14 @@
 """Helpers for end-to-end tests: the built widget on a virtual X display, driven with
 xdotool, looked at through screenshots and its settings file."""
 import os
+import queue
 import subprocess
 import tempfile
+import threading
 import time
 
 PLANET = os.environ.get("ORVO_PLANET", "")
+X_PROBE = os.environ.get("ORVO_X_PROBE", "")
 # The compositor paints a root window without a background pixmap in this grey.
 BACKGROUND = (0x80, 0x80, 0x80)
 CAPTION = "^planet Widget$"
@@ -207,3 +210,95 @@ def click_twips(window, left, top):
     x, y, _, _ = client_area(window)
     run("xdotool", "mousemove", str(x + left // TWIPS_PER_PIXEL), str(y + top // TWIPS_PER_PIXEL),
         "click", "1")
+
+
+# The level list on the Window page, in twips inside the preferences window.
+WINDOW_LEVEL_LIST = (240 + 120 + 2400 + 300, 1150 + 240 + 180 + 165)
+
+
+def choose_window_level(prefs, key):
+    """Picks an entry of the level list with the keyboard, then Save."""
+    click_twips(prefs, *WINDOW_LEVEL_LIST)
+    time.sleep(0.4)
+    run("xdotool", "key", key, "Return")
+    time.sleep(0.3)
+    run("xdotool", "key", "alt+s")
+
+
+def follow_window(widget):
+    """A change of window type gives the widget a new native window."""
+    time.sleep(1.0)
+    widget.window = wait_until(lambda: (visible_windows() or [None])[0], 5)
+
+
+def screen_size():
+    size = run("xdpyinfo").stdout.split("dimensions:")[1].split()[0]
+    return tuple(int(v) for v in size.split("x"))
+
+
+class ProbeOutput:
+    """The lines a running orvo_x_probe prints, read as they come."""
+
+    def __init__(self, *args):
+        self.process = subprocess.Popen([X_PROBE, *args], stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        if self.next_line(10) != "ready":
+            self.stop()
+            raise AssertionError("orvo_x_probe %s did not start" % args[0])
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.strip())
+
+    def next_line(self, timeout):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            return None
+
+    def drain(self, settle=0.3):
+        """The lines printed until none came for `settle` seconds."""
+        lines = []
+        while (line := self.next_line(settle)) is not None:
+            lines.append(line)
+        return lines
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait(timeout=10)
+
+
+class ClickRecorder(ProbeOutput):
+    """A window of the desktop type filling the screen, below every other window (below
+    the widget too, at every level), that records the button presses and releases it
+    receives."""
+
+    def __init__(self):
+        width, height = screen_size()
+        super().__init__("clicks", "--desktop", "%dx%d+0+0" % (width, height))
+
+    def received(self):
+        """(kind, button, x, y) of everything received since the last call."""
+        return [(kind, int(button), int(x), int(y))
+                for kind, button, x, y in (line.split() for line in self.drain())]
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class WindowWatcher(ProbeOutput):
+    """Records the top-level windows that clients create, map and destroy."""
+
+    def __init__(self):
+        super().__init__("windows")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()

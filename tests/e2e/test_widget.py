@@ -136,18 +136,19 @@ class WidgetOnTheDesktop(unittest.TestCase):
             run("xdotool", "key", "Escape")
 
     def test_a_click_on_a_transparent_pixel_reaches_what_lies_below(self):
-        with Widget(settings()) as widget:
+        # A window below the widget records what it receives (the settings name no
+        # window level, as at every first start).
+        with desktop.ClickRecorder() as recorder, Widget(settings()) as widget:
             before = widget.settings_text()
-            run("xdotool", "mousemove", "1000", "800")  # inside the window, outside the planet
-            location = run("xdotool", "getmouselocation", "--shell").stdout
-            self.assertNotIn("WINDOW=%s\n" % widget.window, location + "\n")
-            run("xdotool", "click", "1")
-            time.sleep(0.5)
+            run("xdotool", "mousemove", "1000", "800", "click", "1")  # in the window, off the planet
+            self.assertEqual(recorder.received(), [("press", 1, 1000, 800),
+                                                   ("release", 1, 1000, 800)])
             self.assertEqual(widget.settings_text(), before)
             # The same click on the planet is the widget's: it stores the position.
             cx, cy, _ = planet_centre(300, 200, 0.5)
             run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
             self.assertTrue(wait_until(lambda: "maximiseFormX= 300" in widget.settings_text()))
+            self.assertEqual(recorder.received(), [])
 
     def test_f5_applies_an_edited_settings_file_and_leaves_one_window(self):
         with Widget(settings()) as widget:

@@ -7,8 +7,8 @@ import time
 import unittest
 
 import desktop
-from desktop import (Screenshot, Widget, click_twips, open_preferences, planet_centre, run,
-                     wait_until)
+from desktop import (Screenshot, Widget, WindowWatcher, choose_window_level, follow_window,
+                     open_preferences, planet_centre, run, wait_until)
 
 WM = os.environ.get("ORVO_WM", "openbox")
 LEFT, TOP, ZOOM = 300, 50, 0.5
@@ -171,6 +171,26 @@ class UnderTheWindowManager(unittest.TestCase):
                     run("xdotool", "windowminimize", "--sync", cover.window, check=False)
                     self.assertTrue(wait_until(lambda: planet_at(Screenshot()), 5), "lost")
 
+    def test_every_start_maps_one_window_once(self):
+        # The window is made with its type, taskbar button and level: no window is
+        # mapped and then replaced, whatever the file holds (or with no file at all).
+        variants = [None, {}, {"showTaskbar": "1"}] + [
+            {"windowLevel": level, "showTaskbar": taskbar}
+            for level in ("0", "1", "2") for taskbar in ("0", "1")]
+        for changes in variants:
+            with self.subTest(changes=changes), WindowWatcher() as watcher, \
+                    Widget(None if changes is None else settings(**changes)) as widget:
+                time.sleep(1.0)  # a replacement would come within this
+                lines = watcher.drain()
+                mapped = [line for line in lines if line.startswith("map ")
+                          and line.endswith(" planet Widget")]
+                self.assertEqual(len(mapped), 1, lines)
+                self.assertEqual([line for line in lines if line.startswith("destroy ")], [],
+                                 lines)
+                self.assertEqual(mapped[0].split()[1], str(int(widget.window)))
+                if changes is not None:
+                    self.assertLevel(widget.window, changes.get("windowLevel", "1"))
+
     def test_below_all_others_it_answers_the_mouse_and_the_keyboard(self):
         marker_name = "ran-by-orvo"
         command = "touch %userprofile%/" + marker_name
@@ -241,25 +261,6 @@ class UnderTheWindowManager(unittest.TestCase):
             self.assertLevel(widget.window, "2")
             self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
             self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
-
-
-# The level list on the Window page, in twips inside the preferences window.
-WINDOW_LEVEL_LIST = (240 + 120 + 2400 + 300, 1150 + 240 + 180 + 165)
-
-
-def choose_window_level(prefs, key):
-    """Picks an entry of the level list with the keyboard, then Save."""
-    click_twips(prefs, *WINDOW_LEVEL_LIST)
-    time.sleep(0.4)
-    run("xdotool", "key", key, "Return")
-    time.sleep(0.3)
-    run("xdotool", "key", "alt+s")
-
-
-def follow_window(widget):
-    """A change of window type gives the widget a new native window."""
-    time.sleep(1.0)
-    widget.window = wait_until(lambda: (desktop.visible_windows() or [None])[0], 5)
 
 
 if __name__ == "__main__":

@@ -38,13 +38,19 @@ TEST(PrefsGeometry, TwipsToPixels) {
 }
 
 TEST(PrefsGeometry, StoredPositionOrCentred) {
-    const PrefsPosition stored = storedPrefsPosition("1500", "-300", 28800, 16200, 9090, 6000);
+    const TwipsArea screen{0, 0, 28800, 16200};
+    const PrefsPosition stored = storedPrefsPosition("1500", "-300", screen, 9090, 6000);
     EXPECT_EQ(stored.left, 1500);
     EXPECT_EQ(stored.top, -300);
-    const PrefsPosition centred = storedPrefsPosition("", "", 28800, 16200, 9090, 6000);
+    const PrefsPosition centred = storedPrefsPosition("", "", screen, 9090, 6000);
     EXPECT_EQ(centred.left, 28800 / 2 - 9090 / 2.0);
     EXPECT_EQ(centred.top, 16200 / 2 - 6000 / 2);
-    EXPECT_EQ(storedPrefsPosition("abc", "", 28800, 16200, 9090, 6000).left, 0);
+    EXPECT_EQ(storedPrefsPosition("abc", "", screen, 9090, 6000).left, 0);
+    // On a monitor right of the primary one.
+    const PrefsPosition onTheRight =
+        storedPrefsPosition("", "", {24000, 0, 24000, 18000}, 9090, 6000);
+    EXPECT_EQ(onTheRight.left, 24000 + 12000 - 9090 / 2.0);
+    EXPECT_EQ(onTheRight.top, 9000 - 3000);
 }
 
 struct OpeningCase {

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "app/modMain.h"
 #include "common/Process.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsForm.h"
 #include "runtime/FormWindow.h"
 #include "settings/SettingsRecord.h"
 
@@ -39,6 +41,16 @@ void AppFixture::inEventLoop(const std::function<void()>& action) {
 void AppFixture::startUp(const std::string& commandLine) {
     gblCommandLine = commandLine;
     inEventLoop([] { main_routine(); });
+    finishStartUp();
+}
+
+void AppFixture::finishStartUp() {
+    // The hidden preferences window is built once the widget's first frame is shown.
+    QElapsedTimer waited;
+    waited.start();
+    while (!prefsFormLoaded() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 }
 
 bool AppFixture::endsTheProcess(const std::function<void()>& action) {

@@ -24,6 +24,8 @@ class AppFixture : public testing::Test {
 
     // Runs the whole start-up inside a running event loop, as a reload would.
     void startUp(const std::string& commandLine = "");
+    // Lets the start-up's work after the first frame happen.
+    void finishStartUp();
     // Runs `action` inside the event loop and lets deferred deletions happen.
     void inEventLoop(const std::function<void()>& action);
     // Runs `action`, which must end the process; true when it did.

@@ -50,4 +50,15 @@ InputShapeResult setWindowInputShape(void* /*connection*/, std::uint64_t /*nativ
     return InputShapeResult::Unsupported;
 }
 
+// The bottom of the window stack is above the desktop already.
+bool isWindowStackChange(void* /*connection*/, const void* /*event*/) {
+    return false;
+}
+
+bool desktopWindowAbove(void* /*connection*/, std::uint64_t /*nativeWindow*/) {
+    return false;
+}
+
+void raiseWithinLayer(void* /*connection*/, std::uint64_t /*nativeWindow*/) {}
+
 }  // namespace orvo::platform
