@@ -31,6 +31,8 @@ packages=(
     # the other window managers the widget is tried under (mutter needs a session bus),
     # and the tool that asks a window manager to show the desktop
     xfwm4 mutter dbus-x11 wmctrl
+    # a desktop of two monitors for the tests: Xorg with its dummy video driver
+    xserver-xorg-core xserver-xorg-video-dummy
     # the Windows build of the Qt-free library and its tests, run under Wine
     g++-mingw-w64-x86-64 wine wine64
 )
