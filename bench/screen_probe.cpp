@@ -1,9 +1,10 @@
 // Watches the X screen for the side-by-side benchmark, through the DAMAGE extension.
 //
 //   orvo_screen_probe first-frame X Y TIMEOUT_MS COMMAND [ARGS...]
-//     Starts COMMAND (its output discarded) and prints "PID MILLISECONDS" once the screen pixel at
-//     X,Y, read back only when a damage event covers it, differs from what it was before the start.
-//     The command keeps running. Exits 1 on time-out.
+//     Starts COMMAND (its output discarded) and prints "PID MILLISECONDS RECTANGLES": the time
+//     until the screen pixel at X,Y, read back only when a damage event covers it, differs from
+//     what it was before the start, and the damage rectangles the screen took in the first two
+//     seconds after the start. The command keeps running. Exits 1 on time-out.
 //
 //   orvo_screen_probe count-damage WINDOW SECONDS
 //     Prints "FRAMES RECTANGLES MEDIAN MAX": the damage rectangles the window's
@@ -112,23 +113,31 @@ int firstFrame(int x, int y, int timeoutMs, char** command) {
         execvp(command[0], command);
         _exit(127);
     }
+    auto elapsedMs = [&] {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    };
+    double firstFrameMs = -1;
+    int rectangles = 0;
+    constexpr int kCountingMs = 2000;
     for (;;) {
-        const int left =
-            timeoutMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                             Clock::now() - start)
-                                             .count());
-        xcb_damage_notify_event_t* event = x11.nextDamage(std::max(left, 0));
-        if (!event) return 1;
+        const int until = firstFrameMs < 0 ? timeoutMs : std::max(timeoutMs, kCountingMs);
+        xcb_damage_notify_event_t* event = x11.nextDamage(std::max(until - elapsedMs(), 0));
+        if (!event) break;
         const xcb_rectangle_t a = event->area;
         free(event);
-        if (x < a.x || y < a.y || x >= a.x + a.width || y >= a.y + a.height) continue;
-        if (differs(x11.pixel(x, y), before)) {
-            const double ms =
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            std::printf("%d %.1f\n", static_cast<int>(child), ms);
-            return 0;
+        if (elapsedMs() <= kCountingMs) ++rectangles;
+        if (firstFrameMs >= 0) {
+            if (elapsedMs() > kCountingMs) break;
+            continue;
         }
+        if (x < a.x || y < a.y || x >= a.x + a.width || y >= a.y + a.height) continue;
+        if (differs(x11.pixel(x, y), before))
+            firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
+    if (firstFrameMs < 0) return 1;
+    std::printf("%d %.1f %d\n", static_cast<int>(child), firstFrameMs, rectangles);
+    return 0;
 }
 
 int countDamage(xcb_window_t window, double seconds) {

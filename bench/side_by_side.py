@@ -6,7 +6,7 @@ on a virtual desktop; prints one table of medians with the ratio of each figure.
         [--idle 60] [--reloads 1000]
 
 Per run: exec to the first frame on screen (the probed pixel read back when a damage
-event covers it), resident memory at 5 s, CPU time and context switches (wake-ups)
+event covers it), the damage rectangles the screen took in the first 2 s, resident memory at 5 s, CPU time and context switches (wake-ups)
 over the idle time, CPU for 100 drag motions, CPU and damage rectangles per frame for
 60 Ctrl+wheel lines, and resident memory after the reloads (each F5 sent once the
 previous reload has finished). Both programs run alone at the same place.
@@ -122,16 +122,17 @@ def floor(build):
 
 def run_once(program, probe, args):
     figures = {}
+    started = time.monotonic()  # about when the command starts
     out = subprocess.run([probe, "first-frame", *CENTRE, "15000",
                           *program.command], env=program.env, capture_output=True, text=True,
                          timeout=60)
     if out.returncode != 0:
         raise RuntimeError("%s: no first frame (%s)" % (program.name, out.stderr.strip()))
-    pid, ms = out.stdout.split()
+    pid, ms, rects = out.stdout.split()
     pid = int(pid)
-    started = time.monotonic()
     try:
         figures["exec to first frame (ms)"] = float(ms)
+        figures["start: screen damage rects in 2 s"] = int(rects)
         window = wait_for(lambda: visible_window(pid))
         time.sleep(max(0.0, 5.0 - (time.monotonic() - started)))
         figures["resident at 5 s (kB)"] = resident_kb(pid)

@@ -178,8 +178,7 @@ void WidgetForm::applyWindowFlags() {
             return;
         }
         // The level goes with the new window's flags, and is given once more when
-        // it is on screen, in case the window manager did not take it on the way.
-        levelPending_ = true;
+        // it is on screen (windowShown).
         window_->recreate(flags);  // the new window takes its shape when it shows
         return;
     }
@@ -188,6 +187,8 @@ void WidgetForm::applyWindowFlags() {
 
 void WidgetForm::windowShown() {
     shapeAnnounced_ = false;
+    // Window managers can lose a level given to a window before they took it.
+    levelPending_ = true;
     widgetShapeChanged();
 }
 

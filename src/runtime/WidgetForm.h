@@ -82,9 +82,8 @@ class WidgetForm {
     void applyZOrder(ZOrder order);
     // The native window is about to be mapped: it takes its input shape.
     void windowShown();
-    // The native window is on screen: its input shape is given once more, now that the
-    // window manager watches it, and a level that a re-created window may have lost on
-    // its way there is asserted again.
+    // The native window is on screen: its input shape and its level are given once more,
+    // now that the window manager watches it.
     void windowExposed();
 
     // Runs `action` from the event loop once the window's first frame is on screen, or

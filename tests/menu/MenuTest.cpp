@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <filesystem>
 
 #include "app/Globals.h"
@@ -222,14 +224,14 @@ TEST_F(MenuTest, RevealFolder) {
 }
 
 TEST_F(MenuTest, OnePageHelpShowsCentredAndAClickHidesIt) {
-    gblScreenWidthTwips = 1920 * 15;
-    gblScreenHeightTwips = 1080 * 15;
     gblScreenTwipsPerPixelX = gblScreenTwipsPerPixelY = 15;
     mnuHelpSplash_Click();
     helpForm& help = helpFormInstance();
     EXPECT_TRUE(help.Visible());
-    EXPECT_NEAR(help.window()->x(), 960 - 681 / 2.0, 0.5);
-    EXPECT_NEAR(help.window()->y(), 540 - 520 / 2.0, 0.5);
+    // Centred on the widget's monitor, the only one here.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(help.window()->x(), screen.center().x() + 0.5 - 681 / 2.0, 0.5);
+    EXPECT_NEAR(help.window()->y(), screen.center().y() + 0.5 - 520 / 2.0, 0.5);
     picHelp_Click();
     EXPECT_FALSE(help.Visible());
     EXPECT_TRUE(helpFormLoaded());

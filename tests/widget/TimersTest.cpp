@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/Globals.h"
 #include "menu/MenuCommands.h"
 #include "settings/SettingsRecord.h"
@@ -129,8 +132,10 @@ TEST_F(AboutTest, VersionLine) {
 TEST_F(AboutTest, FadesInCentredReachingFullOnTheTwentiethTick) {
     aboutClickEvent();
     EXPECT_TRUE(window().Visible());
-    EXPECT_NEAR(window().Left(), 960 - window().Width() / 2, 0.5);
-    EXPECT_NEAR(window().Top(), 540 - window().Height() / 2, 0.5);
+    // Centred on the widget's monitor, the only one here.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(window().Left(), screen.width() / 2.0 - window().Width() / 2, 0.5);
+    EXPECT_NEAR(window().Top(), screen.height() / 2.0 - window().Height() / 2, 0.5);
     cwAbout& about = *gblAboutWidget;
     EXPECT_TRUE(about.show());
     EXPECT_TRUE(about.fadeInTimer().Enabled());
