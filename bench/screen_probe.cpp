@@ -1,10 +1,15 @@
 // Watches the X screen for the side-by-side benchmark, through the DAMAGE extension.
 //
-//   orvo_screen_probe first-frame X Y TIMEOUT_MS COMMAND [ARGS...]
+//   orvo_screen_probe first-frame X Y TIMEOUT_MS [--expect RRGGBB] COMMAND [ARGS...]
 //     Starts COMMAND (its output discarded) and prints "PID MILLISECONDS RECTANGLES": the time
 //     until the screen pixel at X,Y, read back only when a damage event covers it, differs from
-//     what it was before the start, and the damage rectangles the screen took in the first two
-//     seconds after the start. The command keeps running. Exits 1 on time-out.
+//     what it was before the start (with --expect: comes close to that colour, so a window that
+//     shows something else first is not taken for the frame), and the damage rectangles the
+//     screen took in the first two seconds after the start. The command keeps running. Exits 1
+//     on time-out.
+//
+//   orvo_screen_probe pixel X Y
+//     Prints the screen pixel at X,Y as RRGGBB.
 //
 //   orvo_screen_probe count-damage WINDOW SECONDS
 //     Prints "FRAMES RECTANGLES MEDIAN MAX": the damage rectangles the window's
@@ -94,7 +99,7 @@ bool differs(uint32_t a, uint32_t b) {
     return false;
 }
 
-int firstFrame(int x, int y, int timeoutMs, char** command) {
+int firstFrame(int x, int y, int timeoutMs, long expected, char** command) {
     Connection x11;
     if (!x11.open()) {
         std::fprintf(stderr, "no X display with the DAMAGE extension\n");
@@ -132,7 +137,8 @@ int firstFrame(int x, int y, int timeoutMs, char** command) {
             continue;
         }
         if (x < a.x || y < a.y || x >= a.x + a.width || y >= a.y + a.height) continue;
-        if (differs(x11.pixel(x, y), before))
+        const uint32_t now = x11.pixel(x, y);
+        if (expected >= 0 ? !differs(now, static_cast<uint32_t>(expected)) : differs(now, before))
             firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     if (firstFrameMs < 0) return 1;
@@ -170,14 +176,29 @@ int countDamage(xcb_window_t window, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 6 && std::strcmp(argv[1], "first-frame") == 0)
-        return firstFrame(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv + 5);
+    if (argc >= 6 && std::strcmp(argv[1], "first-frame") == 0) {
+        long expected = -1;
+        char** command = argv + 5;
+        if (argc >= 8 && std::strcmp(argv[5], "--expect") == 0) {
+            expected = std::strtol(argv[6], nullptr, 16);
+            command = argv + 7;
+        }
+        return firstFrame(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), expected,
+                          command);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "pixel") == 0) {
+        Connection x11;
+        if (!x11.open()) return 2;
+        std::printf("%06x\n", x11.pixel(std::atoi(argv[2]), std::atoi(argv[3])));
+        return 0;
+    }
     if (argc == 4 && std::strcmp(argv[1], "count-damage") == 0)
         return countDamage(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)),
                            std::atof(argv[3]));
     std::fprintf(stderr,
-                 "usage: %s first-frame X Y TIMEOUT_MS COMMAND [ARGS...]\n"
+                 "usage: %s first-frame X Y TIMEOUT_MS [--expect RRGGBB] COMMAND [ARGS...]\n"
+                 "       %s pixel X Y\n"
                  "       %s count-damage WINDOW SECONDS\n",
-                 argv[0], argv[0]);
+                 argv[0], argv[0], argv[0]);
     return 2;
 }

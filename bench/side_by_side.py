@@ -120,10 +120,26 @@ def floor(build):
                              str(LEFT), str(TOP)], False)
 
 
-def run_once(program, probe, args):
+def planet_colour(program, probe):
+    """The colour of the planet's centre once a program shows it."""
+    process = subprocess.Popen(program.command, env=program.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(3)
+        return subprocess.run([probe, "pixel", *CENTRE], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    finally:
+        process.kill()
+        process.wait()
+        time.sleep(0.5)
+
+
+def run_once(program, probe, args, colour):
     figures = {}
     started = time.monotonic()  # about when the command starts
-    out = subprocess.run([probe, "first-frame", *CENTRE, "15000",
+    # The frame counted is the one that shows the planet: a window that a start maps
+    # and replaces, or one that shows something else first, does not count.
+    out = subprocess.run([probe, "first-frame", *CENTRE, "15000", "--expect", colour,
                           *program.command], env=program.env, capture_output=True, text=True,
                          timeout=60)
     if out.returncode != 0:
@@ -210,13 +226,14 @@ def main():
     home = tempfile.mkdtemp(prefix="orvo-bench-")
     try:
         programs = [orvo(build, home), floor(build)]
+        colour = planet_colour(programs[1], probe)
         results = {p.name: [] for p in programs}
         for round_number in range(args.rounds):
             order = programs if round_number % 2 == 0 else programs[::-1]
             for program in order:
                 if program.name == "Orvo":
                     orvo(build, home)  # the same settings file each time
-                results[program.name].append(run_once(program, probe, args))
+                results[program.name].append(run_once(program, probe, args, colour))
                 print("round %d %s done" % (round_number + 1, program.name), file=sys.stderr)
     finally:
         shutil.rmtree(home, ignore_errors=True)
