@@ -79,18 +79,18 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ImageControl::keyPressEvent(QKeyEvent* event) {
+    // A whole click at the press: the pressed picture takes this one's place, so the
+    // key's release would go to whatever has the focus by then.
     if (focusPolicy() != Qt::NoFocus && isPressKey(event)) {
         emit mouseDown(1);
+        emit mouseUp(1);
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 void ImageControl::keyReleaseEvent(QKeyEvent* event) {
-    if (focusPolicy() != Qt::NoFocus && isPressKey(event)) {
-        emit mouseUp(1);
-        return;
-    }
+    if (focusPolicy() != Qt::NoFocus && isPressKey(event)) return;
     QWidget::keyReleaseEvent(event);
 }
 

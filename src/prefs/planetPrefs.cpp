@@ -410,6 +410,8 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
 
 void planetPrefs::tabPicture_MouseDown(const TabDesign& tab) {
     Procedure{procedureName(tab.normalPicture, "MouseDown").c_str(), kPrefsUnit}.run([&] {
+        // The focus comes back to the picture with the release.
+        pressHadFocus_ = control(tab.normalPicture).hasFocus();
         control(tab.normalPicture).hide();
         control(tab.clickedPicture).show();
         // The release belongs to this picture wherever it happens.
@@ -422,10 +424,8 @@ void planetPrefs::tabPicture_MouseUp(const TabDesign& tab) {
     if (pressedTab_ != &tab) return;
     releaseTabPress();
     Procedure{procedureName(tab.normalPicture, "MouseUp").c_str(), kPrefsUnit}.run([&] {
-        const bool hadFocus =
-            control(tab.normalPicture).hasFocus() || control(tab.clickedPicture).hasFocus();
         picButtonMouseUpEvent(tab);
-        if (hadFocus) control(tab.normalPicture).setFocus();
+        if (pressHadFocus_) control(tab.normalPicture).setFocus();
     });
 }
 

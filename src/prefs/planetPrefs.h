@@ -167,6 +167,7 @@ class planetPrefs : public QWidget {
     std::unique_ptr<Timer> positionTimer_;
     std::unique_ptr<Timer> themeTimer_;
     const TabDesign* pressedTab_ = nullptr;
+    bool pressHadFocus_ = false;
 
     // The layout recorded when corner resizing was switched on, one entry per control
     // in the controls' order: the designed place in twips and the font size in points.

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTest>
 #include <filesystem>
+#include <tuple>
 
 #include "app/Globals.h"
 #include "common/TextFiles.h"
@@ -125,6 +126,33 @@ TEST_F(PrefsWindowTest, ATabPressReleasedElsewhereStillSelectsTheTab) {
     EXPECT_FALSE(shown("lblAsterix"));
     EXPECT_TRUE(shown("chkEnableResizing"));
     EXPECT_EQ(gblLastSelectedTab, "about");
+}
+
+TEST_F(PrefsWindowTest, SpaceAndEnterOnAFocusedTabPictureSwitchLikeAClick) {
+    open("lastSelectedTab=general\n");
+    QApplication::setActiveWindow(&form());
+    for (const auto& [key, tab, page, stored] :
+         {std::tuple{Qt::Key_Space, "imgWindow", "fraWindow", "window"},
+          std::tuple{Qt::Key_Return, "imgSounds", "fraSounds", "sounds"}}) {
+        SCOPED_TRACE(tab);
+        form().image(tab).setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &form().image(tab));
+        // The release goes wherever the focus is by then, as a keyboard's does.
+        QTest::keyPress(QApplication::focusWidget(), key);
+        QTest::keyRelease(QApplication::focusWidget(), key);
+        EXPECT_TRUE(shown(page));
+        EXPECT_TRUE(shown(tab));
+        EXPECT_FALSE(shown((std::string(tab) + "Clicked").c_str()));
+        EXPECT_EQ(QApplication::focusWidget(), &form().image(tab));
+        EXPECT_EQ(setting("lastSelectedTab"), stored);
+    }
+    // No press is left behind: a later release anywhere switches nothing.
+    QTest::mouseClick(&form().image("imgGeneral"), Qt::LeftButton);
+    ASSERT_TRUE(shown("fraGeneral"));
+    QWidget& page = form().control("fraGeneral");
+    QTest::mouseRelease(&page, Qt::LeftButton, {}, centre(page));
+    EXPECT_TRUE(shown("fraGeneral"));
+    EXPECT_EQ(setting("lastSelectedTab"), "general");
 }
 
 TEST_F(PrefsWindowTest, StoredValuesShowInTheControls) {
