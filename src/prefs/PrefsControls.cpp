@@ -1,5 +1,7 @@
 #include "prefs/PrefsControls.h"
 
+#include <QAbstractButton>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,6 +77,24 @@ PrefsControls::PrefsControls(QWidget& form, double twipsPerPixel)
         widgets_[i]->setAccessibleName(accessibleCaption(label->caption));
         if (auto* buddy = qobject_cast<QLabel*>(find(design.labelledBy)))
             buddy->setBuddy(widgets_[i]);
+    }
+}
+
+void PrefsControls::setCaption(QWidget& control, const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(&control))
+        label->setText(QString::fromStdString(labelCaption(caption)));
+    else if (auto* frame = qobject_cast<QGroupBox*>(&control))
+        frame->setTitle(text);
+    else
+        raiseError(kErrTypeMismatch);
+    const QString heard = accessibleCaption(caption);
+    if (!qobject_cast<QLabel*>(&control)) control.setAccessibleName(heard);
+    const std::string name = this->name(control);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].design->labelledBy == name) widgets_[i]->setAccessibleName(heard);
     }
 }
 

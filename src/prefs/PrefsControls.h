@@ -40,6 +40,10 @@ class PrefsControls {
     void setWidth(QWidget& control, int width);
     void setHeight(QWidget& control, int height);
 
+    // A new caption for a control that shows one (a check box, a button, a label or a
+    // captioned frame), and the name a screen reader gives it and the controls it labels.
+    void setCaption(QWidget& control, const std::string& caption);
+
     double twipsPerPixel() const { return twipsPerPixel_; }
     int pixels(double twips) const;
 

@@ -110,7 +110,7 @@ void planetPrefs::chkEnableResizing_Click() {
             cornerResizingEnabled = true;
             control("txtPrefsFontCurrentSize").show();
             control("lblCurrentFontsTab").show();
-            checkBox("chkEnableResizing").setText("Disable Corner Resizing");
+            controls().setCaption(control("chkEnableResizing"), "Disable Corner Resizing");
             setframeHeights();
             return;
         }
@@ -122,7 +122,7 @@ void planetPrefs::chkEnableResizing_Click() {
         planetPrefs& fresh = prefsForm();
         fresh.show();
         readPrefsPosition();
-        fresh.checkBox("chkEnableResizing").setText("Enable Corner Resizing");
+        fresh.controls().setCaption(fresh.control("chkEnableResizing"), "Enable Corner Resizing");
         fresh.setframeHeights();
     });
 }

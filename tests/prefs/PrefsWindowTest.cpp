@@ -431,6 +431,20 @@ TEST_F(PrefsWindowTest, ControlsAreNamedForAssistiveTechnology) {
     EXPECT_EQ(label.buddy(), &form().control("sliOpacity"));
 }
 
+TEST_F(PrefsWindowTest, ACaptionSetWhileRunningIsWhatAScreenReaderHears) {
+    open("lastSelectedTab=about\n");
+    auto heard = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(&form().control(name))
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    form().checkBox("chkEnableResizing").setChecked(true);
+    EXPECT_EQ(form().checkBox("chkEnableResizing").text(), "Disable Corner Resizing");
+    EXPECT_EQ(heard("chkEnableResizing"), "Disable Corner Resizing");
+    inEventLoop([&] { form().checkBox("chkEnableResizing").setChecked(false); });
+    EXPECT_EQ(heard("chkEnableResizing"), "Enable Corner Resizing");
+}
+
 TEST_F(PrefsWindowTest, HoverTextsFollowTheTooltipSetting) {
     open("enableTooltips=1\n");
     EXPECT_EQ(form().control("lblWindow").toolTip(), "Opens the Window tab");
