@@ -20,7 +20,7 @@ packages=(
     fonts-dejavu-core
     # the virtual display, compositor, window manager and tools the widget and its
     # end-to-end tests run under
-    xvfb xcompmgr openbox xdotool x11-utils x11-xserver-utils xauth imagemagick python3
+    xvfb xcompmgr openbox xdotool x11-utils x11-xserver-utils xauth imagemagick python3 xclip
     # opening files, folders and web pages with the desktop's default application
     xdg-utils
     # checking the desktop entry and the AppStream metadata, and the Debian package

@@ -48,8 +48,10 @@ std::optional<std::string> readFile(const std::string& path);
 // content, never a part: the data goes to a temporary file in the same folder which
 // is flushed and renamed over the old one. A read-only file, a missing folder or a
 // full disk leave the old file as it was and give false, and so does a symbolic link
-// whose target cannot be resolved: the link is never replaced.
-bool replaceFile(const std::string& path, const std::string& content);
+// whose target cannot be resolved: the link is never replaced. On failure `why`, when
+// given, receives the reason in a few words ("Permission denied", "No space left on
+// device").
+bool replaceFile(const std::string& path, const std::string& content, std::string* why = nullptr);
 
 // Removes what interrupted replaceFile calls left in the file's folder. Runs under
 // the file's lock, so no write in progress loses its temporary file; does nothing when

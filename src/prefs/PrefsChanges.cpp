@@ -256,6 +256,7 @@ void planetPrefs::btnSave_Click() {
         savestring(platform::kHkeyCurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
                    "planetWidget", gblStartup == "1" ? startupCommand() : std::string{});
 
+        bool written = true;
         if (fFExists(gblSettingsFile)) {
             const std::pair<const char*, const std::string*> keys[] = {
                 {"enableTooltips", &gblEnableTooltips},
@@ -294,13 +295,24 @@ void planetPrefs::btnSave_Click() {
                 {"portraitHoffset", &gblPortraitHoffset},
                 {"portraitYoffset", &gblPortraitYoffset},
             };
-            for (const auto& [key, value] : keys)
-                sPutINISetting(gblSettingsSection, key, *value, gblSettingsFile);
+            std::vector<std::pair<std::string, std::string>> values;
+            for (const auto& [key, value] : keys) values.emplace_back(key, *value);
+            // One write: the user hears of a failure, and no half of the keys is kept.
+            if (const std::optional<std::string> why =
+                    putINISettings(gblSettingsSection, values, gblSettingsFile)) {
+                written = false;
+                msgBox("Your settings could not be saved: the file " + gblSettingsFile +
+                           " could not be written (" + *why +
+                           "). They stay in this window; press Save again once the file can "
+                           "be written.",
+                       MsgButtons::Ok, MsgIcon::Exclamation);
+            }
         }
         setPrefsTooltips();
         adjustMainControls();
         activateWindow();
-        button("btnSave").setEnabled(false);
+        // Save stays at hand while the changes are not in the file.
+        button("btnSave").setEnabled(!written);
     });
 }
 

@@ -8,6 +8,8 @@ MsgResult QtMessageBox::show(const MessageRequest& request) {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setText(QString::fromStdString(request.text));
+    // A message names files and errors: its text can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (request.icon) {
         case MsgIcon::None:
             box.setIcon(QMessageBox::NoIcon);

@@ -70,6 +70,29 @@ void sPutINISetting(const std::string& section, const std::string& key,
     });
 }
 
+std::optional<std::string> putINISettings(
+    const std::string& section, const std::vector<std::pair<std::string, std::string>>& keys,
+    const std::string& file) {
+    std::optional<std::string> failure;
+    const bool completed = Procedure{"putINISettings", kModule1}.run([&] {
+        platform::FileLock lock(file);
+        const std::optional<std::string> content = platform::readFile(file);
+        if (!content && !platform::isMissing(file)) {
+            failure = "it cannot be read";
+            return;
+        }
+        const ini::DecodedText before = ini::decodeFile(content.value_or(std::string{}));
+        std::string after = before.text;
+        for (const auto& [key, value] : keys) after = ini::writeValue(after, section, key, value);
+        if (after == before.text && content) return;
+        std::string why;
+        if (!platform::replaceFile(file, ini::encodeFile(after, before.encoding), &why))
+            failure = why;
+    });
+    if (!completed && !failure) failure = "an unexpected error";
+    return failure;
+}
+
 bool fFExists(const std::string& path) {
     bool exists = false;
     Procedure{"fFExists", kModule1}.run([&] { exists = platform::isRegularFile(path); });

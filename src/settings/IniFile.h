@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvo {
 
@@ -16,6 +18,13 @@ std::string fGetINISetting(const std::string& section, const std::string& key,
 // A write the system refuses is not reported.
 void sPutINISetting(const std::string& section, const std::string& key,
                     const std::optional<std::string>& value, const std::string& file);
+
+// Writes several keys in one replace of the file, under the lock as above; gives the
+// reason when the file could not be written (nothing is written then), nothing when
+// it was.
+std::optional<std::string> putINISettings(
+    const std::string& section, const std::vector<std::pair<std::string, std::string>>& keys,
+    const std::string& file);
 
 // Whether the file can be read as a settings file; a file found readable stays
 // cached for the reads that follow.

@@ -185,5 +185,127 @@ class HostileSettings(unittest.TestCase):
         self.run_case("an unreadable file", unreadable, True, user)
 
 
+# The Window page's "Hidden *" box, in twips inside the preferences window.
+HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
+
+
+def message_text(box):
+    """The text of a message box, selected and copied as a user would: a click into
+    the text (right of the icon, on its first line), Ctrl+A and Ctrl+C."""
+    x, y, _, _ = desktop.client_area(box)
+    run("xdotool", "windowactivate", "--sync", box, check=False)
+    run("xdotool", "mousemove", str(x + 80), str(y + 30), "click", "1")
+    time.sleep(0.3)
+    run("xdotool", "key", "ctrl+a", "ctrl+c")
+    time.sleep(0.3)
+    return run("xclip", "-o", "-selection", "clipboard", check=False).stdout
+
+
+class SaveThatCannotWrite(unittest.TestCase):
+    """Save when the settings file cannot be written: one message naming the file and
+    the reason, Save still at hand, and a Save once it can be written writes it."""
+
+    start = HostileSettings.start
+
+    def save_refused(self, user, refuse, allow, reason):
+        widget = Widget()
+        process = None
+        try:
+            os.makedirs(widget.folder)
+            if user:
+                shutil.chown(widget.home.name, user)
+                os.chmod(widget.home.name, 0o755)
+                for folder in (os.path.join(widget.home.name, ".config"), widget.folder):
+                    shutil.chown(folder, user)
+            refuse(widget)
+            write(b"[Software\\Orvo]\nfirstTimeRun=false\nmaximiseFormX=300\n"
+                  b"maximiseFormY=200\ngaugeSize=50\nlastSelectedTab=window\n")(
+                      widget.settings_path)
+            if user:
+                shutil.chown(widget.settings_path, user)
+            process = self.start(widget, user)
+            self.assertTrue(wait_until(planet_drawn, 30), "no planet")
+            prefs = desktop.open_preferences(300 + 150, 200 + 156)
+            before = open(widget.settings_path, "rb").read()
+            allow.cannot_write(widget)
+            for _ in range(2):  # hidden and shown again: a change to save
+                desktop.click_twips(prefs, *HIDING_BOX)
+                time.sleep(0.5)
+            run("xdotool", "key", "alt+s")
+            box = wait_until(lambda: windows(REPORT), 10)
+            self.assertTrue(box, "no message")
+            text = message_text(box[0])
+            self.assertIn(widget.settings_path, text)
+            self.assertIn(reason, text)
+            run("xdotool", "windowactivate", "--sync", box[0], "key", "Return", check=False)
+            self.assertTrue(wait_until(lambda: not windows(REPORT), 5))
+            self.assertEqual(open(widget.settings_path, "rb").read(), before)
+            time.sleep(1.0)
+            self.assertEqual(windows(REPORT), [], "more than one message")
+            # Once the file can be written, Save (still enabled) writes it.
+            allow.can_write(widget)
+            run("xdotool", "windowactivate", "--sync", prefs, check=False)
+            run("xdotool", "key", "alt+s")
+            self.assertTrue(wait_until(lambda: b"widgetHidden=0" in open(widget.settings_path,
+                                                                          "rb").read(), 5))
+            self.assertEqual(windows(REPORT), [])
+        finally:
+            if process and process.poll() is None:
+                process.kill()
+                process.wait(timeout=10)
+            wait_until(lambda: desktop.visible_windows() == [], 5)
+            for window in windows("^Orvo Preferences$") + windows(REPORT):
+                run("xdotool", "windowkill", window, check=False)
+            allow.cleanup(widget)
+            if hasattr(self, "errors"):
+                self.errors.close()
+            widget.home.cleanup()
+
+    def test_a_folder_the_user_may_not_write(self):
+        class ReadOnlyFolder:
+            @staticmethod
+            def cannot_write(widget):
+                os.chmod(widget.folder, 0o555)
+
+            @staticmethod
+            def can_write(widget):
+                os.chmod(widget.folder, 0o755)
+
+            @staticmethod
+            def cleanup(widget):
+                os.chmod(widget.folder, 0o755)
+        # Root may write in any folder: the widget runs as somebody else.
+        user = UNPRIVILEGED if os.geteuid() == 0 else None
+        self.save_refused(user, lambda widget: None, ReadOnlyFolder, "Permission denied")
+
+    @unittest.skipUnless(os.geteuid() == 0, "mounting a small file system needs root")
+    def test_a_full_disk(self):
+        class FullDisk:
+            @staticmethod
+            def cannot_write(widget):
+                filler = os.open(os.path.join(widget.folder, "filler"),
+                                 os.O_WRONLY | os.O_CREAT, 0o644)
+                try:
+                    while os.write(filler, b"x" * 1024):
+                        pass
+                except OSError:
+                    pass  # full
+                finally:
+                    os.close(filler)
+
+            @staticmethod
+            def can_write(widget):
+                os.remove(os.path.join(widget.folder, "filler"))
+
+            @staticmethod
+            def cleanup(widget):
+                subprocess.run(["umount", widget.folder], check=False)
+
+        def mount(widget):
+            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", widget.folder],
+                           check=True)
+        self.save_refused(None, mount, FullDisk, "No space left on device")
+
+
 if __name__ == "__main__":
     unittest.main()

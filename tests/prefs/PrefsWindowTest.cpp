@@ -155,6 +155,28 @@ TEST_F(PrefsWindowTest, SpaceAndEnterOnAFocusedTabPictureSwitchLikeAClick) {
     EXPECT_EQ(setting("lastSelectedTab"), "general");
 }
 
+TEST_F(PrefsWindowTest, ASaveThatCannotWriteSaysSoAndStaysAtHand) {
+    open("lastSelectedTab=window\n");
+    form().checkBox("chkIgnoreMouse").setChecked(true);
+    const std::string before = settingsText();
+    std::filesystem::permissions(settingsPath(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read);
+    form().button("btnSave").click();
+    ASSERT_EQ(boxes.texts().size(), 1U);
+    EXPECT_NE(boxes.texts()[0].find(settingsPath()), std::string::npos) << boxes.texts()[0];
+    EXPECT_NE(boxes.texts()[0].find("read-only"), std::string::npos) << boxes.texts()[0];
+    EXPECT_TRUE(form().button("btnSave").isEnabled());
+    EXPECT_TRUE(form().checkBox("chkIgnoreMouse").isChecked());
+    EXPECT_EQ(settingsText(), before);
+    // Once the file can be written, Save again writes it.
+    std::filesystem::permissions(settingsPath(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    form().button("btnSave").click();
+    EXPECT_EQ(boxes.texts().size(), 1U);
+    EXPECT_EQ(setting("ignoreMouse"), "1");
+    EXPECT_FALSE(form().button("btnSave").isEnabled());
+}
+
 TEST_F(PrefsWindowTest, StoredValuesShowInTheControls) {
     open(
         "hidingTime=5\nwindowLevel=0\ngaugeSize=25\nopacity=70\ndebug=0\n"

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -177,20 +178,27 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
-bool replaceFile(const std::string& path, const std::string& content) {
+bool replaceFile(const std::string& path, const std::string& content, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    auto failWithErrno = [&fail] { return fail(std::strerror(errno)); };
     // Write through a symbolic link to the file it names, as an in-place write would.
     std::string target = path;
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved)) {
         target = resolved;
     } else if (struct stat link{}; ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        return false;  // a link to nowhere stays a link: the user's real file is elsewhere
+        // A link to nowhere stays a link: the user's real file is elsewhere.
+        return fail("it is a link to a file that is not there");
     }
 
     mode_t mode = 0644;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode) || isReadOnly(info)) return false;
+        if (!S_ISREG(info.st_mode)) return fail("it is not a file");
+        if (isReadOnly(info)) return fail("the file is read-only");
         mode = info.st_mode & 07777;
     }
 
@@ -198,14 +206,22 @@ bool replaceFile(const std::string& path, const std::string& content) {
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return false;
+    if (fd < 0) return failWithErrno();
     temporary = name.data();
 
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
-        return false;
+        return fail(std::strerror(error));
     }
     // Make the rename itself durable.
     if (const int dir = ::open(parentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

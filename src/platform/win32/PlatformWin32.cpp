@@ -165,21 +165,46 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
-bool replaceFile(const std::string& path, const std::string& content) {
-    const DWORD attributes = attributesOf(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE)))
+namespace {
+
+// The system's words for an error code, without the line break it ends in.
+std::string systemMessage(DWORD code) {
+    char* text = nullptr;
+    const DWORD length = ::FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = length && text ? std::string(text, length) : "error " + std::to_string(code);
+    if (text) ::LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == '.' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+}  // namespace
+
+bool replaceFile(const std::string& path, const std::string& content, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
         return false;
+    };
+    const DWORD attributes = attributesOf(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+            return fail("it is not a file");
+        if (attributes & FILE_ATTRIBUTE_READONLY) return fail("the file is read-only");
+    }
 
     static std::atomic<unsigned> counter{0};
     const std::string temporary =
         parentFolder(path) + "\\" + kTemporaryPrefix + std::to_string(::GetCurrentProcessId()) +
         "-" + std::to_string(++counter) + "-" + std::to_string(::GetTickCount64());
     bool written = false;
+    DWORD error = 0;
     {
         Handle file(::CreateFileW(wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.valid()) return false;
+        if (!file.valid()) return fail(systemMessage(::GetLastError()));
         const char* data = content.data();
         std::size_t left = content.size();
         written = true;
@@ -191,11 +216,16 @@ bool replaceFile(const std::string& path, const std::string& content) {
             left -= done;
         }
         written = written && ::FlushFileBuffers(file.get());
+        if (!written) error = ::GetLastError();
     }
-    if (!written || !::MoveFileExW(wide(temporary).c_str(), wide(path).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (written && !::MoveFileExW(wide(temporary).c_str(), wide(path).c_str(),
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        written = false;
+        error = ::GetLastError();
+    }
+    if (!written) {
         ::DeleteFileW(wide(temporary).c_str());
-        return false;
+        return fail(systemMessage(error));
     }
     return true;
 }
