@@ -1,6 +1,8 @@
 // The preferences window's font: the font dialog and the walk over the controls.
 #include "prefs/PrefsFonts.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -165,6 +167,12 @@ void changeFormFont(planetPrefs& form, const std::string& face, std::int16_t siz
                  {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 palette.setColor(role, textColour);
             control->setPalette(palette);
+            // A list's open part is a window of its own, which inherits no palette.
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                QPalette open = list->view()->palette();
+                open.setColor(QPalette::Text, textColour);
+                list->view()->setPalette(open);
+            }
         }
     });
 }

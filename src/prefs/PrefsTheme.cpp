@@ -1,4 +1,6 @@
 // The light and dark shades of the preferences window and its tab pictures.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,6 +23,8 @@ namespace {
 // The tabs in the order their pictures are loaded.
 constexpr const char* kPictureOrder[] = {"config",      "general", "position", "fonts",
                                          "development", "sounds",  "window",   "about"};
+
+const QColor kFieldColour(Qt::white);
 
 void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = control.palette();
@@ -56,9 +60,25 @@ void planetPrefs::setThemeShade(std::int16_t red, std::int16_t green, std::int16
                     setBackground(*widget, QPalette::Window, colour);
                     widget->setAutoFillBackground(true);
                     break;
+                case ControlKind::TextBox:
+                case ControlKind::MultiLineText:
+                    // Fields are white in either shade, as their dark text needs on any
+                    // desktop, a dark one too.
+                    setBackground(*widget, QPalette::Base, kFieldColour);
+                    break;
+                case ControlKind::ComboBox: {
+                    // A closed list is drawn as a button; its open list is a field.
+                    setBackground(*widget, QPalette::Button, colour);
+                    QAbstractItemView& list = *static_cast<QComboBox*>(widget)->view();
+                    setBackground(list, QPalette::Base, kFieldColour);
+                    setBackground(list, QPalette::Text, widget->palette().color(QPalette::Text));
+                    break;
+                }
                 default:
                     break;
             }
+            if (controls_->kind(*widget) == ControlKind::CheckBox)
+                setBackground(*widget, QPalette::Base, kFieldColour);  // the box of the tick
         });
     }
     proc.step([&] {
@@ -73,6 +93,7 @@ void planetPrefs::setThemeShade(std::int16_t red, std::int16_t green, std::int16
     for (const char* name : {"sliGaugeSize", "sliOpacity"}) {
         proc.step([&] {
             setBackground(control(name), QPalette::Window, colour);
+            setBackground(control(name), QPalette::Button, colour);  // the handle
             control(name).setAutoFillBackground(true);
         });
     }

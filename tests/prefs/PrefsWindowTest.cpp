@@ -11,7 +11,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QAbstractItemView>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <tuple>
 
@@ -175,6 +180,79 @@ TEST_F(PrefsWindowTest, ASaveThatCannotWriteSaysSoAndStaysAtHand) {
     EXPECT_EQ(boxes.texts().size(), 1U);
     EXPECT_EQ(setting("ignoreMouse"), "1");
     EXPECT_FALSE(form().button("btnSave").isEnabled());
+}
+
+// WCAG's contrast ratio of two colours: 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(PrefsWindowTest, EveryFieldIsReadableUnderADarkDesktopPalette) {
+    const QString style = QApplication::style()->name();  // the old style goes with the new
+    const QPalette desktop = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));  // the desktop's dark scheme
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    const char* shots = std::getenv("ORVO_SHOTS");
+    for (const char* shade : {"dark", "light"}) {
+        SCOPED_TRACE(shade);
+        open(std::string("skinTheme=") + shade + "\n");
+        for (QWidget* control : form().controls().all()) {
+            const std::string name = form().controls().name(*control);
+            const QPalette p = control->palette();
+            auto readable = [&](QPalette::ColorRole text, QPalette::ColorRole field) {
+                EXPECT_GE(contrast(p.color(text), p.color(field)), 4.5)
+                    << name << ": " << p.color(text).name().toStdString() << " on "
+                    << p.color(field).name().toStdString();
+            };
+            switch (form().controls().kind(*control)) {
+                case ControlKind::TextBox:
+                case ControlKind::MultiLineText:
+                    readable(QPalette::Text, QPalette::Base);
+                    break;
+                case ControlKind::ComboBox: {
+                    readable(QPalette::ButtonText, QPalette::Button);
+                    const QPalette list = static_cast<QComboBox*>(control)->view()->palette();
+                    EXPECT_GE(contrast(list.color(QPalette::Text), list.color(QPalette::Base)), 4.5)
+                        << name << "'s list";
+                    break;
+                }
+                case ControlKind::CheckBox:
+                    readable(QPalette::WindowText, QPalette::Window);
+                    readable(QPalette::Text, QPalette::Base);  // the tick in its box
+                    break;
+                case ControlKind::CommandButton:
+                    readable(QPalette::ButtonText, QPalette::Button);
+                    break;
+                case ControlKind::Label:
+                    readable(QPalette::WindowText, QPalette::Window);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (shots) {  // to look at: every page under the dark desktop
+            for (const TabDesign& tab : prefsTabs()) {
+                form().picButtonMouseUpEvent(tab);
+                form().grab().save(QString("%1/dark-desktop-%2-%3.png")
+                                       .arg(shots, shade, QString::fromUtf8(tab.key.data(), tab.key.size())));
+            }
+        }
+        inEventLoop([] { unloadPrefsForm(); });
+    }
+    QApplication::setPalette(desktop);
+    QApplication::setStyle(QStyleFactory::create(style));
 }
 
 TEST_F(PrefsWindowTest, StoredValuesShowInTheControls) {
