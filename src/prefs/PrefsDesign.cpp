@@ -21,6 +21,14 @@ constexpr int kFieldWidth = 5640;
 constexpr int kRowHeight = 330;
 constexpr int kLineHeight = 225;
 
+// The systems this build runs on, for the About page.
+#ifdef _WIN32
+constexpr const char* kTargetSystems = "Windows 10 && 11";
+#else
+constexpr const char* kTargetSystems = "Linux (X11, Wayland through XWayland)";
+#endif
+constexpr const char* kTargetMachine = "64-bit (x86-64)";
+
 constexpr TwipsRect inner(int pageHeight) {
     return {kInnerLeft, kInnerTop, kInnerWidth, pageHeight - 360};
 }
@@ -265,8 +273,8 @@ constexpr std::array kPageControls = {
     ControlDesign{"lblMinorVersion", Label, "fraAbout", "0", {2390, 360, 240, kLineHeight}, kAlignCentre},
     ControlDesign{"lblRevisionNum", Label, "fraAbout", "0", {2805, 360, 300, kLineHeight}},
     ControlDesign{"lblAboutTab(1)", Label, "fraAbout", "Target", {240, 720, 1800, kLineHeight}},
-    ControlDesign{"lblAboutTab(2)", Label, "fraAbout", "Windows XP, Vista, 7, 8, 10  && 11 + ReactOS", {2040, 720, 5400, kLineHeight}},
-    ControlDesign{"lblAboutTab(3)", Label, "fraAbout", "(32bit WoW64)", {2040, 960, 5400, kLineHeight}},
+    ControlDesign{"lblAboutTab(2)", Label, "fraAbout", kTargetSystems, {2040, 720, 5400, kLineHeight}},
+    ControlDesign{"lblAboutTab(3)", Label, "fraAbout", kTargetMachine, {2040, 960, 5400, kLineHeight}},
     ControlDesign{"lblAboutTab(4)", Label, "fraAbout", "Originator", {240, 1320, 1800, kLineHeight}},
     ControlDesign{"lblAboutTab(5)", Label, "fraAbout", "Ada Lindqvist 2025", {2040, 1320, 5400, kLineHeight}},
     ControlDesign{"lblAboutTab(6)", Label, "fraAbout", "Current Developer", {240, 1620, 1800, kLineHeight}},

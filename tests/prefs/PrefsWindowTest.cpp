@@ -520,6 +520,13 @@ TEST_F(PrefsWindowTest, FontsAreRoundedAndCancelRewritesTheCurrentFont) {
     EXPECT_TRUE(form().button("btnSave").isEnabled());
 }
 
+TEST_F(PrefsWindowTest, TheAboutPageNamesTheSystemsOfThisBuild) {
+    open("lastSelectedTab=about\n");
+    EXPECT_EQ(form().controls().get<QLabel>("lblAboutTab(2)").text(),
+              "Linux (X11, Wayland through XWayland)");
+    EXPECT_EQ(form().controls().get<QLabel>("lblAboutTab(3)").text(), "64-bit (x86-64)");
+}
+
 TEST_F(PrefsWindowTest, ControlsAreNamedForAssistiveTechnology) {
     open();
     for (const char* name : {"chkWidgetHidden", "cmbHidingTime", "sliOpacity", "txtOpenFile",
