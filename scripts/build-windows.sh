@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Cross-builds the Qt-free library (settings, number text, placement and the other
-# rules, and the Win32 platform layer) and its tests for 64-bit Windows into
-# build-windows/ with mingw-w64; `ctest` there runs them under Wine in a prefix of
-# the build's own. Extra arguments go to CMake.
+# Cross-builds Orvo for 64-bit Windows into build-windows/ with mingw-w64 and a Qt for
+# Windows built from Debian's source package (scripts/build-qt-windows.sh, once, into a
+# cache outside the checkout): planet.exe in build-windows/program/ with its resources and
+# help, the Qt-free library's tests, a zip of the program folder and an installer
+# (NSIS). `ctest` there runs the tests under Wine in a prefix of the build's own, and
+# the program itself, its installer and its zip under Wine on a virtual display.
+# Extra arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_CORE_ONLY=ON -DORVO_WARNINGS_AS_ERRORS=ON \
-      "$@" >/dev/null
+# ORVO_QT_WINDOWS names another Qt for Windows (its install folder) to build with.
+qt=${ORVO_QT_WINDOWS:-$(scripts/build-qt-windows.sh)}
+
+# The picture and sound generators run on this machine.
+cmake -S . -B build-windows/host -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=OFF \
+      -DORVO_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-windows/host --target orvo_artwork orvo_sounds -j"$(nproc)"
+
+"$qt/bin/qt-cmake" -S . -B build-windows \
+      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_BENCHMARKS=OFF \
+      -DORVO_HOST_TOOLS_DIR="$PWD/build-windows/host" "$@" >/dev/null
 cmake --build build-windows -j"$(nproc)"
+cmake --build build-windows --target orvo_windows_packages

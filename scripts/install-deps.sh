@@ -33,8 +33,9 @@ packages=(
     xfwm4 mutter dbus-x11 wmctrl
     # a desktop of two monitors for the tests: Xorg with its dummy video driver
     xserver-xorg-core xserver-xorg-video-dummy
-    # the Windows build of the Qt-free library and its tests, run under Wine
-    g++-mingw-w64-x86-64 wine wine64
+    # the Windows build (its Qt is built from Debian's source package of Qt's base
+    # module), its installer (NSIS) and its tests, run under Wine
+    g++-mingw-w64-x86-64 wine wine64 dpkg-dev nsis
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole test
-# suite; builds the Qt-free library and its tests for Windows and runs them under Wine;
+# suite; builds the whole program for Windows and runs its tests, the program, its
+# installer and its zip under Wine;
 # then runs the suite again on a build with AddressSanitizer and UndefinedBehavior-
 # Sanitizer, and each fuzz target for a short while. Tests that need a display start
 # their own virtual one.
@@ -10,7 +11,9 @@ scripts/install-deps.sh
 scripts/build.sh -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_TESTS=ON
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-# The Qt-free library and its tests built for Windows and run under Wine.
+# The whole program for Windows (a fresh machine builds its Qt first, about 20 minutes,
+# then takes it from the cache): the Qt-free library's tests, the program, its installer
+# and its zip, run under Wine.
 scripts/build-windows.sh
 (cd build-windows && ctest --output-on-failure)
 

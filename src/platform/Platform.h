@@ -79,6 +79,9 @@ class FileLock {
 // Path text written the Windows way ("\resources\sounds\lock.wav") with the native
 // separator.
 std::string nativeSeparators(const std::string& path);
+// The line ending of the system's text files ("\r\n" on Windows), for the lines a
+// new settings file is written with.
+const char* nativeLineEnd();
 // The native path of a file or folder, whose components are matched without regard
 // to letter case where the exact spelling does not exist.
 std::string resolvePath(const std::string& path);

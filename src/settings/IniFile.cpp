@@ -64,7 +64,8 @@ void sPutINISetting(const std::string& section, const std::string& key,
         // and is left as it is, like any other refused write.
         if (!content && !platform::isMissing(file)) return;
         const ini::DecodedText before = ini::decodeFile(content.value_or(std::string{}));
-        const std::string after = ini::writeValue(before.text, section, key, value);
+        const std::string after =
+            ini::writeValue(before.text, section, key, value, platform::nativeLineEnd());
         if (after != before.text || !content)
             platform::replaceFile(file, ini::encodeFile(after, before.encoding));
     });
@@ -83,7 +84,8 @@ std::optional<std::string> putINISettings(
         }
         const ini::DecodedText before = ini::decodeFile(content.value_or(std::string{}));
         std::string after = before.text;
-        for (const auto& [key, value] : keys) after = ini::writeValue(after, section, key, value);
+        for (const auto& [key, value] : keys)
+            after = ini::writeValue(after, section, key, value, platform::nativeLineEnd());
         if (after == before.text && content) return;
         std::string why;
         if (!platform::replaceFile(file, ini::encodeFile(after, before.encoding), &why))

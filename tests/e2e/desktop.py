@@ -231,6 +231,17 @@ def follow_window(widget):
     widget.window = wait_until(lambda: (visible_windows() or [None])[0], 5)
 
 
+def message_text(box):
+    """The text of a message box, selected and copied as a user would: a click into
+    the text (right of the icon, on its first line), Ctrl+A and Ctrl+C."""
+    x, y, _, _ = client_area(box)
+    run("xdotool", "windowactivate", "--sync", box, check=False)
+    run("xdotool", "mousemove", str(x + 80), str(y + 30), "click", "1")
+    time.sleep(0.3)
+    run("xdotool", "key", "ctrl+a", "ctrl+c")
+    time.sleep(0.3)
+    return run("xclip", "-o", "-selection", "clipboard", check=False).stdout
+
 def screen_size():
     size = run("xdpyinfo").stdout.split("dimensions:")[1].split()[0]
     return tuple(int(v) for v in size.split("x"))

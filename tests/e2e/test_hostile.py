@@ -189,18 +189,6 @@ class HostileSettings(unittest.TestCase):
 HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
 
 
-def message_text(box):
-    """The text of a message box, selected and copied as a user would: a click into
-    the text (right of the icon, on its first line), Ctrl+A and Ctrl+C."""
-    x, y, _, _ = desktop.client_area(box)
-    run("xdotool", "windowactivate", "--sync", box, check=False)
-    run("xdotool", "mousemove", str(x + 80), str(y + 30), "click", "1")
-    time.sleep(0.3)
-    run("xdotool", "key", "ctrl+a", "ctrl+c")
-    time.sleep(0.3)
-    return run("xclip", "-o", "-selection", "clipboard", check=False).stdout
-
-
 class SaveThatCannotWrite(unittest.TestCase):
     """Save when the settings file cannot be written: one message naming the file and
     the reason, Save still at hand, and a Save once it can be written writes it."""
@@ -234,7 +222,7 @@ class SaveThatCannotWrite(unittest.TestCase):
             run("xdotool", "key", "alt+s")
             box = wait_until(lambda: windows(REPORT), 10)
             self.assertTrue(box, "no message")
-            text = message_text(box[0])
+            text = desktop.message_text(box[0])
             self.assertIn(widget.settings_path, text)
             self.assertIn(reason, text)
             run("xdotool", "windowactivate", "--sync", box[0], "key", "Return", check=False)

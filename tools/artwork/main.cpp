@@ -1,4 +1,5 @@
 // Makes the program's pictures: the planet and the about picture.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <cstring>
 
@@ -303,6 +305,45 @@ bool saveReductions(const QImage& planet, const QString& path) {
     return true;
 }
 
+// Saves a Windows icon file whose pictures are PNG images (the form Windows takes
+// since Vista), one per size.
+bool saveIcon(const QImage& planet, const QString& path, std::initializer_list<int> sizes) {
+    QByteArray directory, pictures;
+    auto put16 = [](QByteArray& out, int value) {
+        out.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    };
+    auto put32 = [&](QByteArray& out, qint64 value) {
+        put16(out, int(value & 0xffff));
+        put16(out, int((value >> 16) & 0xffff));
+    };
+    const qint64 firstPicture = 6 + 16 * qint64(sizes.size());
+    for (const int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        planet.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(&buffer, "PNG");
+        directory.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size));
+        directory.append(char(0)).append(char(0));  // no palette, reserved
+        put16(directory, 1);                         // colour planes
+        put16(directory, 32);                        // bits per pixel
+        put32(directory, png.size());
+        put32(directory, firstPicture + pictures.size());
+        pictures.append(png);
+    }
+    QByteArray header;
+    put16(header, 0);
+    put16(header, 1);  // an icon
+    put16(header, int(sizes.size()));
+    QFile file(path);
+    const QByteArray all = header + directory + pictures;
+    if (!file.open(QIODevice::WriteOnly) || file.write(all) != all.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,6 +370,7 @@ int main(int argc, char** argv) {
     }
 
     saved = saved && saveText(folder + "/orvo.svg", kIconSvg);
+    saved = saved && saveIcon(planet, folder + "/orvo.ico", {16, 24, 32, 48, 64, 256});
 
     // The tab pictures of the preferences window: every size number in both shades,
     // and the pressed pictures at 600. A size number is the picture's size in twips;

@@ -298,6 +298,10 @@ FileLock::~FileLock() {
     }
 }
 
+const char* nativeLineEnd() {
+    return "\n";
+}
+
 std::string nativeSeparators(const std::string& path) {
     std::string result = path;
     std::replace(result.begin(), result.end(), '\\', '/');

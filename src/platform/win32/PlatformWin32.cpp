@@ -277,6 +277,10 @@ FileLock::~FileLock() {
     ::CloseHandle(file);
 }
 
+const char* nativeLineEnd() {
+    return "\r\n";
+}
+
 std::string nativeSeparators(const std::string& path) {
     std::string result = path;
     std::replace(result.begin(), result.end(), '/', '\\');

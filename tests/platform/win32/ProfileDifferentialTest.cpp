@@ -85,7 +85,15 @@ TEST_P(ProfileWriteTest, AgreesWithTheSystem) {
     ::WritePrivateProfileStringA(kIniSection, c.key, c.value ? c.value->c_str() : nullptr,
                                  system.c_str());
     sPutINISetting(kIniSection, c.key, c.value, ours);
-    EXPECT_EQ(test::readFile(ours), c.after);
+    // A text with no line end of its own gets Windows' line ends, as the system writes.
+    std::string written = c.after;
+    if (std::string_view(c.before).find_first_of("\r\n") == std::string_view::npos) {
+        for (std::size_t at = written.find('\n'); at != std::string::npos;
+             at = written.find('\n', at + 2))
+            written.insert(at, "\r");
+        EXPECT_EQ(test::readFile(ours), test::readFile(system));
+    }
+    EXPECT_EQ(test::readFile(ours), written);
 
     auto keys = keysIn(c.before);
     keys.merge(keysIn(c.after));

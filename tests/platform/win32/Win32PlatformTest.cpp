@@ -56,6 +56,18 @@ TEST(Win32Files, TextIsUtf8ThroughTheNarrowAndTheWideCalls) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(file)));
 }
 
+TEST(Win32Files, ANewSettingsFileHasWindowsLineEnds) {
+    test::TempDir dir;
+    const std::string file = nativeFile(dir, "settings.ini");
+    sPutINISetting("Software\\Orvo", "firstTimeRun", "false", file);
+    sPutINISetting("Software\\Orvo", "gaugeSize", "25", file);
+    EXPECT_EQ(platform::readFile(file), "[Software\\Orvo]\r\nfirstTimeRun=false\r\ngaugeSize=25\r\n");
+    // A file with the other line ends keeps them.
+    test::writeFile(file, "[Software\\Orvo]\nk=v\n");
+    sPutINISetting("Software\\Orvo", "gaugeSize", "25", file);
+    EXPECT_EQ(platform::readFile(file), "[Software\\Orvo]\nk=v\ngaugeSize=25\n");
+}
+
 TEST(Win32Files, ReplaceChangesTheStampAndRefusesAReadOnlyFile) {
     test::TempDir dir;
     const std::string file = nativeFile(dir, "settings.ini");
@@ -67,7 +79,9 @@ TEST(Win32Files, ReplaceChangesTheStampAndRefusesAReadOnlyFile) {
     EXPECT_NE(platform::fileStamp(file), before);
 
     ::SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_FALSE(platform::replaceFile(file, "three"));
+    std::string why;
+    EXPECT_FALSE(platform::replaceFile(file, "three", &why));
+    EXPECT_EQ(why, "the file is read-only");
     EXPECT_EQ(platform::readFile(file), "two!");
     ::SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 
