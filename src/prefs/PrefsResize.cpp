@@ -13,6 +13,13 @@
 
 namespace orvo {
 
+namespace {
+// Without corner resizing the window is this wide (outer width, twips); widths up to
+// the tolerance below it are left alone.
+constexpr double kFixedWidth = 9090;
+constexpr double kWidthTolerance = 5;
+}  // namespace
+
 void planetPrefs::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (formIsLoaded) Form_Resize();
@@ -32,10 +39,22 @@ void planetPrefs::Form_Resize() {
         proc.step([&] { loadHigherResImages(); });
         return;
     }
-    // Off, a drag of the corner snaps straight back to the size the tab gave it.
+    // Off, a drag of the corner snaps straight back: the width to the fixed width (a
+    // width just under it is left alone), the height to the tab's once a tab set one.
+    if (WindowState() != 0) return;
     proc.step([&] {
-        if (WindowState() == 0 && designedClientSize_.isValid() && size() != designedClientSize_)
-            resize(designedClientSize_);
+        if (Width() > kFixedWidth) setWidth(kFixedWidth);
+    });
+    proc.step([&] {
+        if (Width() < kFixedWidth - kWidthTolerance) setWidth(kFixedWidth);
+    });
+    proc.step([&] {
+        if (tabFormHeight == 0) return;
+        // The window's frame is known only once it is shown: the tab's height then
+        // takes the frame in, so that the inside still ends below the button row.
+        tabFormHeight = heightForTheButtonRow();
+        if (std::abs(Height() - tabFormHeight) >= controls_->twipsPerPixel())
+            setHeight(tabFormHeight);
     });
 }
 

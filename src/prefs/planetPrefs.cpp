@@ -219,11 +219,14 @@ void planetPrefs::setHeight(double height) {
                   controls_->pixels(height) - (frameGeometry().height() - this->height()));
 }
 
+int planetPrefs::heightForTheButtonRow() const {
+    const TwipsRect help = controls_->rect(control("btnHelp"));
+    return tabWindowHeight(help.top + help.height,
+                           {Width(), Height(), ScaleWidth(), ScaleHeight()});
+}
+
 void planetPrefs::setClientSize(int width, int height) {
-    const QSize size(std::max(width, 1), std::max(height, 1));
-    // Without corner resizing this is the size the window snaps back to.
-    if (!cornerResizingEnabled) designedClientSize_ = size;
-    resize(size);
+    resize(std::max(width, 1), std::max(height, 1));
 }
 
 int planetPrefs::WindowState() const {
@@ -397,9 +400,7 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
         for (const char* name : {"btnSave", "btnCancel", "btnHelp"}) control(name).show();
 
         if (!cornerResizingEnabled) {
-            const TwipsRect help = controls_->rect(control("btnHelp"));
-            tabFormHeight = tabWindowHeight(help.top + help.height,
-                                            {Width(), Height(), ScaleWidth(), ScaleHeight()});
+            tabFormHeight = heightForTheButtonRow();
             setHeight(tabFormHeight);
         }
         const bool about = tab.key == "about";

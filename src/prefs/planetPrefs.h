@@ -159,6 +159,8 @@ class planetPrefs : public QWidget {
     void fillPositionBoxes(bool withPosition);
     void pickFile(const char* procedure, const char* box);
     void setClientSize(int width, int height);
+    // The outer height that ends the inside 200 twips below the button row.
+    int heightForTheButtonRow() const;
     void releaseTabPress();
     bool frameMouseEvent(QWidget& control, QEvent& event);
 
@@ -180,7 +182,6 @@ class planetPrefs : public QWidget {
     double savedScaleHeight_ = 0;
     // Height to width of the window as recorded: the corner keeps it.
     double resizeAspect_ = double(kDesignedHeight) / kDesignedWidth;
-    QSize designedClientSize_;
 };
 
 }  // namespace orvo

@@ -57,7 +57,9 @@ class Preferences(unittest.TestCase):
         with Widget(SETTINGS) as widget:
             window = open_from_menu()
             x, y, width, height = client_area(window)
-            self.assertEqual(width, (8670 + 315) // TWIPS_PER_PIXEL)
+            # Held at the fixed outer width of 9090 twips, less the side borders as far
+            # as the window manager has told them.
+            self.assertIn(width, range(9090 // TWIPS_PER_PIXEL - 4, 9090 // TWIPS_PER_PIXEL + 1))
             shot = Screenshot()
             if os.environ.get("ORVO_PREFS_SCREENSHOT"):
                 shot.save(os.environ["ORVO_PREFS_SCREENSHOT"])

@@ -612,13 +612,40 @@ TEST_F(PrefsWindowTest, OneBalloonAtATimeBehindItsSetting) {
 
 TEST_F(PrefsWindowTest, WithoutCornerResizingTheWindowSnapsBack) {
     open("lastSelectedTab=sounds\n");
-    const QSize designed = form().size();
-    form().resize(designed + QSize(120, 90));
+    // Held at the fixed width (the tab strip's edge asked for less) and the tab's height.
+    EXPECT_EQ(form().Width(), 9090);
+    const QSize held = form().size();
+    for (const QSize change : {QSize(120, 90), QSize(-1, 0), QSize(-40, -30)}) {
+        form().resize(held + change);
+        QTest::qWait(50);
+        EXPECT_EQ(form().size(), held) << change.width() << "," << change.height();
+    }
+}
+
+TEST_F(PrefsWindowTest, BeforeATabSetAHeightOnlyTheWidthSnapsBack) {
+    open("lastSelectedTab=weather\n");  // no tab shown: no tab height yet
+    ASSERT_EQ(form().tabFormHeight, 0);
+    const QSize held = form().size();
+    form().resize(held + QSize(30, 45));
     QTest::qWait(50);
-    EXPECT_EQ(form().size(), designed);
-    form().resize(designed - QSize(1, 0));
-    QTest::qWait(50);
-    EXPECT_EQ(form().size(), designed);
+    EXPECT_EQ(form().width(), held.width());
+    EXPECT_EQ(form().height(), held.height() + 45);
+}
+
+TEST_F(PrefsWindowTest, NothingShowsBelowTheButtonRow) {
+    open();
+    for (const TabDesign& tab : prefsTabs()) {
+        SCOPED_TRACE(std::string(tab.key));
+        form().picButtonMouseUpEvent(tab);
+        const int rowBottom = form().button("btnHelp").geometry().bottom();
+        for (QWidget* widget : form().findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&form()) || widget->isWindow()) continue;
+            const QRect area(widget->mapTo(&form(), QPoint(0, 0)), widget->size());
+            EXPECT_LE(area.bottom(), rowBottom)
+                << widget->objectName().toStdString() << " (" << widget->metaObject()->className()
+                << ") reaches " << area.bottom();
+        }
+    }
 }
 
 TEST_F(PrefsWindowTest, CornerResizingScalesEveryControlFromTheRecordedLayout) {
