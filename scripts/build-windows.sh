@@ -11,11 +11,15 @@ cd "$(dirname "$0")/.."
 # ORVO_QT_WINDOWS names another Qt for Windows (its install folder) to build with.
 qt=${ORVO_QT_WINDOWS:-$(scripts/build-qt-windows.sh)}
 
-# The picture and sound generators run on this machine.
+# The picture, sound and help page generators run on this machine.
 cmake -S . -B build-windows/host -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=OFF \
       -DORVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-windows/host --target orvo_artwork orvo_sounds -j"$(nproc)"
+cmake --build build-windows/host --target orvo_artwork orvo_sounds orvo_help_page -j"$(nproc)"
 
+# A build folder configured with another Qt starts its configuration afresh.
+if [ -f build-windows/CMakeCache.txt ] && ! grep -qF "$qt/" build-windows/CMakeCache.txt; then
+    rm -rf build-windows/CMakeCache.txt build-windows/CMakeFiles
+fi
 "$qt/bin/qt-cmake" -S . -B build-windows \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_BENCHMARKS=OFF \
