@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "OffscreenBench.h"
-#include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
 #include "common/Process.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsForm.h"
 #include "prefs/planetPrefs.h"
+#include "settings/Globals.h"
 
 namespace {
 

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "OffscreenBench.h"
-#include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
 #include "common/Process.h"
 #include "platform/Platform.h"
+#include "settings/Globals.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 

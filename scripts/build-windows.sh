@@ -17,7 +17,8 @@ cmake -S . -B build-windows/host -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=O
 cmake --build build-windows/host --target orvo_artwork orvo_sounds orvo_help_page -j"$(nproc)"
 
 # A build folder configured with another Qt starts its configuration afresh.
-if [ -f build-windows/CMakeCache.txt ] && ! grep -qF "$qt/" build-windows/CMakeCache.txt; then
+if [ -f build-windows/CMakeCache.txt ] &&
+   ! grep -qxF "Qt6Core_DIR:PATH=$qt/lib/cmake/Qt6Core" build-windows/CMakeCache.txt; then
     rm -rf build-windows/CMakeCache.txt build-windows/CMakeFiles
 fi
 "$qt/bin/qt-cmake" -S . -B build-windows \

@@ -1,6 +1,5 @@
 #include "app/Lifecycle.h"
 
-#include "app/Globals.h"
 #include "app/modMain.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
@@ -8,8 +7,10 @@
 #include "menu/helpForm.h"
 #include "menu/menuForm.h"
 #include "prefs/PrefsForm.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/frmTimer.h"
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Version.h"
 #include "app/modMain.h"
+#include "common/Version.h"
 #include "platform/Platform.h"
 #include "runtime/QtFileDialog.h"
 #include "runtime/QtFontDialog.h"

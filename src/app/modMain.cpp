@@ -1,7 +1,7 @@
 #include "app/modMain.h"
 
-#include "app/Globals.h"
 #include "app/Lifecycle.h"
+#include "common/AppCommands.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
@@ -9,11 +9,13 @@
 #include "prefs/PrefsForm.h"
 #include "prefs/Tooltips.h"
 #include "runtime/Cairo.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/Opacity.h"
 #include "widget/ScreenPlacement.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
@@ -27,12 +29,17 @@ WidgetForm& planetWindow() {
     return *gblWidgetHost->planetForm;
 }
 
-}  // namespace
-
-cwPlanet& planetWidget() {
-    if (!gblPlanetWidget) raiseError(kErrObjectNotSet);
-    return *gblPlanetWidget;
+// What the parts of the program below ask of it.
+AppCommands programCommands() {
+    return {.reloadWidget = [] { reloadWidget(); },
+            .unloadWidget = [] { Form_Unload(); },
+            .adjustMainControls = [] { adjustMainControls(); },
+            .setWindowZordering = [] { setWindowZordering(); },
+            .popUpMainMenu = [] { popUpMainMenu(); },
+            .prefsIsVisible = [] { return prefsIsVisible(); }};
 }
+
+}  // namespace
 
 int Main(int argc, char** argv) {
     Procedure{"Main", kModMain}.run([&] {
@@ -49,6 +56,7 @@ int Main(int argc, char** argv) {
 
 void main_routine() {
     Procedure{"main_routine", kModMain}.run([] {
+        installAppCommands(programCommands());
         const std::string commandLine = gblCommandLine;
         initialiseGlobalVars();
         addImagesToImageList();

@@ -1,5 +1,7 @@
 #include "common/FileDialog.h"
 
+#include "common/ServiceSlot.h"
+
 namespace orvo {
 
 namespace {
@@ -12,16 +14,16 @@ class NoFileDialog : public FileDialogService {
 };
 
 NoFileDialog fallbackService;
-FileDialogService* currentService = nullptr;
+ServiceSlot<FileDialogService> slot{fallbackService};
 
 }  // namespace
 
 FileDialogService& fileDialogService() {
-    return currentService ? *currentService : fallbackService;
+    return slot.get();
 }
 
 void setFileDialogService(FileDialogService* service) {
-    currentService = service;
+    slot.install(service);
 }
 
 }  // namespace orvo

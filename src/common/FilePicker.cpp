@@ -1,10 +1,10 @@
 #include "common/FilePicker.h"
 
+#include "common/FileChecks.h"
 #include "common/FileDialog.h"
 #include "common/Procedure.h"
 #include "common/TextFiles.h"
 #include "platform/Platform.h"
-#include "settings/IniFile.h"
 
 namespace orvo {
 

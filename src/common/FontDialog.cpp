@@ -1,5 +1,7 @@
 #include "common/FontDialog.h"
 
+#include "common/ServiceSlot.h"
+
 namespace orvo {
 
 namespace {
@@ -10,16 +12,16 @@ class NoFontDialog : public FontDialogService {
 };
 
 NoFontDialog fallbackService;
-FontDialogService* currentService = nullptr;
+ServiceSlot<FontDialogService> slot{fallbackService};
 
 }  // namespace
 
 FontDialogService& fontDialogService() {
-    return currentService ? *currentService : fallbackService;
+    return slot.get();
 }
 
 void setFontDialogService(FontDialogService* service) {
-    currentService = service;
+    slot.install(service);
 }
 
 }  // namespace orvo

@@ -1,5 +1,7 @@
 #include "common/MessageBox.h"
 
+#include "common/ServiceSlot.h"
+
 #include <iostream>
 
 namespace orvo {
@@ -18,16 +20,16 @@ class StandardErrorMessages : public MessageBoxService {
 };
 
 StandardErrorMessages fallbackService;
-MessageBoxService* currentService = nullptr;
+ServiceSlot<MessageBoxService> slot{fallbackService};
 
 }  // namespace
 
 MessageBoxService& messageBoxService() {
-    return currentService ? *currentService : fallbackService;
+    return slot.get();
 }
 
 void setMessageBoxService(MessageBoxService* service) {
-    currentService = service;
+    slot.install(service);
 }
 
 MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,

@@ -1,5 +1,6 @@
 #include "common/Shell.h"
 
+#include "common/ServiceSlot.h"
 #include "platform/Platform.h"
 
 namespace orvo {
@@ -16,16 +17,16 @@ class SystemShell : public ShellService {
 };
 
 SystemShell systemShell;
-ShellService* currentShell = nullptr;
+ServiceSlot<ShellService> slot{systemShell};
 
 }  // namespace
 
 ShellService& shellService() {
-    return currentShell ? *currentShell : systemShell;
+    return slot.get();
 }
 
 void setShellService(ShellService* service) {
-    currentShell = service;
+    slot.install(service);
 }
 
 std::string helpDocument(const std::string& chm) {

@@ -1,5 +1,6 @@
 #include "common/Sound.h"
 
+#include "common/ServiceSlot.h"
 #include "platform/Platform.h"
 
 namespace orvo {
@@ -12,16 +13,16 @@ class SystemSound : public SoundService {
 };
 
 SystemSound systemSound;
-SoundService* currentSound = nullptr;
+ServiceSlot<SoundService> slot{systemSound};
 
 }  // namespace
 
 SoundService& soundService() {
-    return currentSound ? *currentSound : systemSound;
+    return slot.get();
 }
 
 void setSoundService(SoundService* service) {
-    currentSound = service;
+    slot.install(service);
 }
 
 }  // namespace orvo

@@ -1,5 +1,7 @@
 #include "common/SystemTheme.h"
 
+#include "common/ServiceSlot.h"
+
 namespace orvo {
 
 namespace {
@@ -11,16 +13,16 @@ class FixedTheme : public SystemThemeService {
 };
 
 FixedTheme fallbackService;
-SystemThemeService* currentService = nullptr;
+ServiceSlot<SystemThemeService> slot{fallbackService};
 
 }  // namespace
 
 SystemThemeService& systemThemeService() {
-    return currentService ? *currentService : fallbackService;
+    return slot.get();
 }
 
 void setSystemThemeService(SystemThemeService* service) {
-    currentService = service;
+    slot.install(service);
 }
 
 }  // namespace orvo

@@ -2,20 +2,22 @@
 
 #include <string>
 
-#include "app/Globals.h"
-#include "app/Lifecycle.h"
+#include "common/AppCommands.h"
+#include "common/FileChecks.h"
+#include "common/Links.h"
 #include "common/MessageBox.h"
 #include "common/Procedure.h"
 #include "common/Shell.h"
-#include "menu/Links.h"
 #include "menu/Sounds.h"
 #include "menu/helpForm.h"
 #include "menu/menuForm.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsForm.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/ScreenPlacement.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cwAbout.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
@@ -31,12 +33,6 @@ const char* const kConfirmationTitle = "planet Widget Confirmation Message";
 
 MenuEntry& menuEntry(const char* name) {
     return menuFormInstance().menu.entry(name);
-}
-
-// Asks first; on Yes opens the page in the browser.
-void openWebPage(const std::string& question, const char* address) {
-    if (msgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes) return;
-    ShellExecute("Open", address, "", platform::programFolder(), kShowNormal);
 }
 
 // Opens an existing file or folder with the desktop, saying so when that fails; for
@@ -64,16 +60,6 @@ void mnuCoffee_Click() {
     mnuCoffee_ClickEvent();
 }
 
-void mnuCoffee_ClickEvent() {
-    Procedure{"mnuCoffee_ClickEvent", kModule1}.run([] {
-        openWebPage(
-            " Help support the creation of more widgets like this, DO send us a coffee! "
-            "This button opens a browser window and connects to the Kofi donate page for "
-            "this widget). Will you be kind and proceed?",
-            kDonatePage);
-    });
-}
-
 void mnuWidgets_Click() {
     Procedure{"mnuWidgets_Click", kUnit}.run([] {
         openWebPage(
@@ -84,36 +70,8 @@ void mnuWidgets_Click() {
     });
 }
 
-void mnuLatest_Click() {
-    Procedure{"mnuLatest_Click", kUnit}.run([] {
-        openWebPage(
-            "Download latest version of the program from github - this button opens a "
-            "browser window and connects to the widget download page where you can check "
-            "and download the latest SETUP.EXE file). Proceed?",
-            kLatestVersionPage);
-    });
-}
-
 void mnuSupport_Click() {
     mnuSupport_ClickEvent();
-}
-
-void mnuSupport_ClickEvent() {
-    Procedure{"mnuSupport_ClickEvent", kModule1}.run([] {
-        openWebPage(
-            "Visiting the support page - this button opens a browser window and connects "
-            "to our Github issues page where you can send us a support query. Proceed?",
-            kSupportPage);
-    });
-}
-
-void mnuFacebook_Click() {
-    Procedure{"mnuFacebook_Click", kUnit}.run([] {
-        openWebPage(
-            "Visiting the Facebook chat page - this button opens a browser window and "
-            "connects to our Facebook chat page. Proceed?",
-            kChatPage);
-    });
 }
 
 void mnuHelpSplash_Click() {
@@ -152,7 +110,7 @@ void mnuAppFolder_Click() {
 }
 
 void menuRestart_Click() {
-    Procedure{"menuRestart_Click", kUnit}.run([] { reloadWidget(); });
+    Procedure{"menuRestart_Click", kUnit}.run([] { app::reloadWidget(); });
 }
 
 void mnuEditWidget_Click() {
@@ -208,7 +166,7 @@ void mnuHideWidget_Click() {
 }
 
 void mnuQuit_Click() {
-    Procedure{"mnuQuit_Click", kUnit}.run([] { Form_Unload(); });
+    Procedure{"mnuQuit_Click", kUnit}.run([] { app::unloadWidget(); });
 }
 
 }  // namespace orvo

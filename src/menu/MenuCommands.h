@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LinkProcedures.h"
+
 namespace orvo {
 
 // The commands of the right-click menu.
@@ -8,9 +10,7 @@ void mnuProgramPreferences_Click();
 void mnuCoffee_Click();
 void mnuHelpSplash_Click();
 void mnuWidgets_Click();
-void mnuLatest_Click();
 void mnuSupport_Click();
-void mnuFacebook_Click();
 void mnuHelpHTM_Click();
 void mnuAppFolder_Click();
 void menuRestart_Click();
@@ -20,9 +20,5 @@ void mnuTurnFunctionsOn_Click();
 void mnuLockWidget_Click();
 void mnuHideWidget_Click();
 void mnuQuit_Click();
-
-// Shared with the preferences window's buttons.
-void mnuCoffee_ClickEvent();
-void mnuSupport_ClickEvent();
 
 }  // namespace orvo

@@ -1,8 +1,8 @@
 #include "menu/Sounds.h"
 
+#include "common/FileChecks.h"
 #include "common/Sound.h"
 #include "platform/Platform.h"
-#include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 
 namespace orvo {

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <memory>
 
-#include "app/Globals.h"
 #include "common/Procedure.h"
 #include "menu/Sounds.h"
 #include "platform/Platform.h"
 #include "runtime/DeferredDelete.h"
+#include "settings/Globals.h"
 
 namespace orvo {
 

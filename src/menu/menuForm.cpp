@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "menu/MenuCommands.h"
-#include "menu/PopupMenu.h"
 #include "runtime/DeferredDelete.h"
+#include "runtime/PopupMenu.h"
 
 namespace orvo {
 

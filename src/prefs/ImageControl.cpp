@@ -51,7 +51,6 @@ bool ImageControl::loadPicture(const std::string& path) {
     QImage picture(QString::fromStdString(path));
     if (picture.isNull()) return false;
     picture_ = std::move(picture);
-    file_ = path;
     update();
     return true;
 }

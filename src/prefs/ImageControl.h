@@ -16,8 +16,6 @@ class ImageControl : public QWidget {
 
     // Loads a picture file; false, and the picture as it was, when it cannot be read.
     bool loadPicture(const std::string& path);
-    const std::string& pictureFile() const { return file_; }
-    bool hasPicture() const { return !picture_.isNull(); }
 
   signals:
     // Button: 1 left, 2 right, 4 middle.
@@ -33,7 +31,6 @@ class ImageControl : public QWidget {
 
   private:
     QImage picture_;
-    std::string file_;
 };
 
 // Screen readers see a focusable picture as a page tab named after its tab.

@@ -5,22 +5,24 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/Globals.h"
-#include "app/modMain.h"
+#include "common/AppCommands.h"
+#include "common/FileChecks.h"
 #include "common/FilePicker.h"
+#include "common/LinkProcedures.h"
 #include "common/MessageBox.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
 #include "common/Shell.h"
-#include "menu/MenuCommands.h"
 #include "platform/Platform.h"
 #include "prefs/ControlValues.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
 #include "prefs/planetPrefs.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
@@ -309,7 +311,7 @@ void planetPrefs::btnSave_Click() {
             }
         }
         setPrefsTooltips();
-        adjustMainControls();
+        app::adjustMainControls();
         activateWindow();
         // Save stays at hand while the changes are not in the file.
         button("btnSave").setEnabled(!written);

@@ -1,4 +1,5 @@
 // The preferences window's font: the font dialog and the walk over the controls.
+#include "common/FileChecks.h"
 #include "prefs/PrefsFonts.h"
 
 #include <QAbstractItemView>

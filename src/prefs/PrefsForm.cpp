@@ -2,15 +2,16 @@
 
 #include <memory>
 
-#include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "prefs/PrefsGeometry.h"
 #include "prefs/planetPrefs.h"
 #include "runtime/DeferredDelete.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/ScreenPlacement.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 
 namespace orvo {

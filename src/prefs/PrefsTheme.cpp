@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Globals.h"
+#include "common/FileChecks.h"
 #include "common/MessageBox.h"
 #include "common/Procedure.h"
 #include "common/SystemTheme.h"
@@ -13,6 +13,7 @@
 #include "prefs/PrefsUnit.h"
 #include "prefs/ThemeRules.h"
 #include "prefs/planetPrefs.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 

@@ -7,14 +7,15 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "prefs/ControlValues.h"
 #include "prefs/PrefsFonts.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/planetPrefs.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 
 namespace orvo {

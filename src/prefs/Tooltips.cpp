@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "prefs/BalloonTip.h"
@@ -10,7 +9,9 @@
 #include "prefs/PrefsForm.h"
 #include "prefs/TooltipText.h"
 #include "prefs/planetPrefs.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cwPlanet.h"
 
 namespace orvo {

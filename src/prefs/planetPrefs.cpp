@@ -1,5 +1,5 @@
-// The preferences window itself: its controls, geometry, load and unload, the tab
-// strip and the mouse handlers of its frames.
+// The preferences window itself: its controls, geometry, load and unload, its tab
+// strip and the mouse over its frames (each a part of its own), and its menu.
 #include "prefs/planetPrefs.h"
 
 #include <QApplication>
@@ -15,21 +15,23 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/Globals.h"
-#include "app/Version.h"
+#include "common/LinkProcedures.h"
+#include "common/Links.h"
 #include "common/MessageBox.h"
 #include "common/Procedure.h"
 #include "common/Shell.h"
 #include "common/TextFiles.h"
-#include "menu/Links.h"
-#include "menu/MenuCommands.h"
-#include "menu/PopupMenu.h"
+#include "common/Version.h"
 #include "platform/Platform.h"
 #include "prefs/ImageControl.h"
 #include "prefs/PrefsForm.h"
 #include "prefs/PrefsGeometry.h"
+#include "prefs/PrefsMouseRouting.h"
+#include "prefs/PrefsTabStrip.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
+#include "runtime/PopupMenu.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/ScreenPlacement.h"
@@ -73,61 +75,6 @@ class PlainTextHolder : public TextHolder {
     QPlainTextEdit& box_;
 };
 
-// What a right press and a mouse move do over each frame (and the About text, its
-// scroll-bar cover and the source-code label).
-enum class MoveAction {
-    None,
-    Balloon,
-    BalloonAndShowCover,
-    HideCover,
-    ButtonTextColour,
-    HighlightColour
-};
-
-struct MouseHandlers {
-    const char* control;
-    bool menuOnRightPress;
-    MoveAction move;
-    // A frame answers a move itself, so that the frames around it do not; a control
-    // also lets its own handling (selecting text, say) have the move.
-    bool keepsTheMove = true;
-};
-
-constexpr MouseHandlers kMouseHandlers[] = {
-    {"fraAbout", true, MoveAction::BalloonAndShowCover},
-    {"fraConfig", true, MoveAction::Balloon},
-    {"fraConfigInner", true, MoveAction::Balloon},
-    {"fraSounds", true, MoveAction::Balloon},
-    {"fraSoundsInner", true, MoveAction::Balloon},
-    {"fraWindow", true, MoveAction::Balloon},
-    {"fraWindowInner", true, MoveAction::Balloon},
-    {"fraPosition", false, MoveAction::Balloon},
-    {"fraPositionInner", true, MoveAction::Balloon},
-    {"fraGeneral", true, MoveAction::Balloon},
-    {"fraGeneralInner", true, MoveAction::Balloon},
-    {"fraDevelopment", true, MoveAction::Balloon},
-    {"fraDevelopmentInner", true, MoveAction::Balloon},
-    {"fraFonts", true, MoveAction::Balloon},
-    {"fraFontsInner", true, MoveAction::Balloon},
-    {"txtAboutText", true, MoveAction::HideCover},
-    {"fraScrollbarCover", false, MoveAction::HideCover},
-    {"fraDefaultEditor", false, MoveAction::ButtonTextColour},
-    {"lblGitHub", false, MoveAction::HighlightColour},
-    {"chkEnableResizing", false, MoveAction::Balloon, false},
-    {"txtPrefsFontCurrentSize", false, MoveAction::Balloon, false},
-};
-
-const MouseHandlers* mouseHandlersOf(const std::string& name) {
-    for (const MouseHandlers& handlers : kMouseHandlers) {
-        if (name == handlers.control) return &handlers;
-    }
-    return nullptr;
-}
-
-std::string procedureName(std::string_view control, const char* event) {
-    return std::string(control) + "_" + event;
-}
-
 // The program's icon from its small pictures (the planet picture itself is far larger
 // than any icon and costs a long decode).
 QIcon programIcon() {
@@ -155,12 +102,14 @@ planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Window), menu_(prefsMenuEntrie
     themeTimer_ =
         std::make_unique<Timer>(this, kThemeIntervalMs, false, [this] { themeTimer_Timer(); });
     connectHandlers();
-    watchMouse();
+    tabStrip_ = std::make_unique<PrefsTabStrip>(
+        *controls_, [this](const TabDesign& tab) { picButtonMouseUpEvent(tab); });
+    setMouseTracking(true);
+    mouseRouting_ = std::make_unique<PrefsMouseRouting>(
+        *controls_, [this] { showPrefsMenu(); }, [this] { lblGitHub_DblClick(); });
 }
 
-planetPrefs::~planetPrefs() {
-    if (pressedTab_) qApp->removeEventFilter(this);
-}
+planetPrefs::~planetPrefs() = default;
 
 QCheckBox& planetPrefs::checkBox(std::string_view name) const {
     return controls_->get<QCheckBox>(name);
@@ -179,76 +128,6 @@ QPushButton& planetPrefs::button(std::string_view name) const {
 }
 ImageControl& planetPrefs::image(std::string_view name) const {
     return controls_->get<ImageControl>(name);
-}
-
-// --- the window in twips -------------------------------------------------------------
-
-double planetPrefs::Left() const {
-    return x() * controls_->twipsPerPixel();
-}
-double planetPrefs::Top() const {
-    return y() * controls_->twipsPerPixel();
-}
-double planetPrefs::Width() const {
-    return frameGeometry().width() * controls_->twipsPerPixel();
-}
-double planetPrefs::Height() const {
-    return frameGeometry().height() * controls_->twipsPerPixel();
-}
-double planetPrefs::ScaleWidth() const {
-    return width() * controls_->twipsPerPixel();
-}
-double planetPrefs::ScaleHeight() const {
-    return height() * controls_->twipsPerPixel();
-}
-
-void planetPrefs::setLeft(double left) {
-    move(controls_->pixels(left), y());
-}
-void planetPrefs::setTop(double top) {
-    move(x(), controls_->pixels(top));
-}
-
-// The outer size less the window frame, as far as the frame is known (it is not
-// before the window is first shown).
-void planetPrefs::setWidth(double width) {
-    setClientSize(controls_->pixels(width) - (frameGeometry().width() - this->width()), height());
-}
-void planetPrefs::setHeight(double height) {
-    setClientSize(this->width(),
-                  controls_->pixels(height) - (frameGeometry().height() - this->height()));
-}
-
-int planetPrefs::heightForTheButtonRow() const {
-    const TwipsRect help = controls_->rect(control("btnHelp"));
-    return tabWindowHeight(help.top + help.height,
-                           {Width(), Height(), ScaleWidth(), ScaleHeight()});
-}
-
-void planetPrefs::setClientSize(int width, int height) {
-    resize(std::max(width, 1), std::max(height, 1));
-}
-
-int planetPrefs::WindowState() const {
-    if (isMinimized()) return 1;
-    if (isMaximized()) return 2;
-    return 0;
-}
-
-void planetPrefs::setWindowState(int state) {
-    if (state == 1)
-        showMinimized();
-    else if (state == 2)
-        showMaximized();
-    else if (isMinimized() || isMaximized())
-        showNormal();
-}
-
-bool planetPrefs::IsVisible() {
-    bool visible = false;
-    Procedure proc{"IsVisible", kPrefsUnit};
-    proc.step([&] { visible = formIsLoaded && WindowState() == 0 && isVisible(); });
-    return visible;
 }
 
 // --- load and unload ------------------------------------------------------------------
@@ -409,33 +288,6 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
     });
 }
 
-void planetPrefs::tabPicture_MouseDown(const TabDesign& tab) {
-    Procedure{procedureName(tab.normalPicture, "MouseDown").c_str(), kPrefsUnit}.run([&] {
-        // The focus comes back to the picture with the release.
-        pressHadFocus_ = control(tab.normalPicture).hasFocus();
-        control(tab.normalPicture).hide();
-        control(tab.clickedPicture).show();
-        // The release belongs to this picture wherever it happens.
-        if (!pressedTab_) qApp->installEventFilter(this);
-        pressedTab_ = &tab;
-    });
-}
-
-void planetPrefs::tabPicture_MouseUp(const TabDesign& tab) {
-    if (pressedTab_ != &tab) return;
-    releaseTabPress();
-    Procedure{procedureName(tab.normalPicture, "MouseUp").c_str(), kPrefsUnit}.run([&] {
-        picButtonMouseUpEvent(tab);
-        if (pressHadFocus_) control(tab.normalPicture).setFocus();
-    });
-}
-
-void planetPrefs::releaseTabPress() {
-    if (!pressedTab_) return;
-    pressedTab_ = nullptr;
-    qApp->removeEventFilter(this);
-}
-
 void planetPrefs::loadPrefsAboutText() {
     Procedure{"loadPrefsAboutText", kPrefsUnit}.run([&] {
         controls_->get<QLabel>("lblMajorVersion").setText(QString::number(kVersionMajor));
@@ -480,107 +332,7 @@ void planetPrefs::lblGitHub_DblClick() {
     });
 }
 
-// --- handlers -----------------------------------------------------------------------------
-
-void planetPrefs::connectHandlers() {
-    for (const TabDesign& tab : prefsTabs()) {
-        ImageControl& normal = image(tab.normalPicture);
-        ImageControl& clicked = image(tab.clickedPicture);
-        connect(&normal, &ImageControl::mouseDown, this,
-                [this, &tab] { tabPicture_MouseDown(tab); });
-        connect(&normal, &ImageControl::mouseUp, this, [this, &tab] { tabPicture_MouseUp(tab); });
-        connect(&clicked, &ImageControl::mouseUp, this, [this, &tab] { tabPicture_MouseUp(tab); });
-    }
-
-    using Handler = void (planetPrefs::*)();
-    const std::pair<const char*, Handler> checkBoxes[] = {
-        {"chkGenStartup", &planetPrefs::chkGenStartup_Click},
-        {"chkGaugeFunctions", &planetPrefs::chkGaugeFunctions_Click},
-        {"chkEnableTooltips", &planetPrefs::chkEnableTooltips_Click},
-        {"chkEnableBalloonTooltips", &planetPrefs::chkEnableBalloonTooltips_Click},
-        {"chkShowTaskbar", &planetPrefs::chkShowTaskbar_Click},
-        {"chkEnableSounds", &planetPrefs::chkEnableSounds_Click},
-        {"chkPreventDragging", &planetPrefs::chkPreventDragging_Click},
-        {"chkIgnoreMouse", &planetPrefs::chkIgnoreMouse_Click},
-        {"chkWidgetHidden", &planetPrefs::chkWidgetHidden_Click},
-    };
-    // A check box reports a change of its value, whoever makes it.
-    connect(&checkBox("chkEnableResizing"), &QCheckBox::stateChanged, this,
-            [this] { chkEnableResizing_Click(); });
-    for (const auto& [name, handler] : checkBoxes)
-        connect(&checkBox(name), &QCheckBox::stateChanged, this,
-                [this, handler = handler] { (this->*handler)(); });
-
-    const std::pair<const char*, Handler> lists[] = {
-        {"cmbScrollWheelDirection", &planetPrefs::cmbScrollWheelDirection_Click},
-        {"cmbAspectHidden", &planetPrefs::cmbAspectHidden_Click},
-        {"cmbWidgetPosition", &planetPrefs::cmbWidgetPosition_Click},
-        {"cmbWidgetLandscape", &planetPrefs::cmbWidgetLandscape_Click},
-        {"cmbWidgetPortrait", &planetPrefs::cmbWidgetPortrait_Click},
-        {"cmbDebug", &planetPrefs::cmbDebug_Click},
-        {"cmbWindowLevel", &planetPrefs::cmbWindowLevel_Click},
-        {"cmbHidingTime", &planetPrefs::cmbHidingTime_Click},
-    };
-    for (const auto& [name, handler] : lists)
-        connect(&comboBox(name), &QComboBox::currentIndexChanged, this,
-                [this, handler = handler] { (this->*handler)(); });
-
-    for (const char* name : {"txtLandscapeHoffset", "txtLandscapeVoffset", "txtPortraitHoffset",
-                             "txtPortraitYoffset"}) {
-        const std::string procedure = std::string(name) + "_Change";
-        connect(&textBox(name), &QLineEdit::textChanged, this,
-                [this, procedure] { positionBox_Change(procedure.c_str()); });
-    }
-    for (const char* name :
-         {"txtDblClickCommand", "txtOpenFile", "txtDefaultEditor", "txtPrefsFont"}) {
-        const std::string procedure = std::string(name) + "_Change";
-        connect(&textBox(name), &QLineEdit::textChanged, this,
-                [this, procedure] { textBox_Change(procedure.c_str()); });
-    }
-
-    connect(&slider("sliGaugeSize"), &QSlider::valueChanged, this,
-            [this] { sliGaugeSize_Change(); });
-    connect(&slider("sliOpacity"), &QSlider::valueChanged, this, [this] { sliOpacity_Change(); });
-    connect(&slider("sliOpacity"), &QSlider::sliderReleased, this, [this] { sliOpacity_Click(); });
-
-    const std::pair<const char*, Handler> buttons[] = {
-        {"btnSave", &planetPrefs::btnSave_Click},
-        {"btnCancel", &planetPrefs::btnCancel_Click},
-        {"btnHelp", &planetPrefs::btnHelp_Click},
-        {"btnOpenFile", &planetPrefs::btnOpenFile_Click},
-        {"btnDefaultEditor", &planetPrefs::btnDefaultEditor_Click},
-        {"btnAboutDebugInfo", &planetPrefs::btnAboutDebugInfo_Click},
-        {"btnDonate", &planetPrefs::btnDonate_Click},
-        {"btnFacebook", &planetPrefs::btnFacebook_Click},
-        {"btnUpdate", &planetPrefs::btnUpdate_Click},
-        {"btnPrefsFont", &planetPrefs::btnPrefsFont_Click},
-    };
-    for (const auto& [name, handler] : buttons)
-        connect(&button(name), &QPushButton::clicked, this,
-                [this, handler = handler] { (this->*handler)(); });
-}
-
-// --- mouse handlers ---------------------------------------------------------------------
-
-void planetPrefs::watchMouse() {
-    setMouseTracking(true);
-    for (const MouseHandlers& handlers : kMouseHandlers) {
-        QWidget& watched = control(handlers.control);
-        watched.setMouseTracking(true);
-        watched.installEventFilter(this);
-    }
-    control("lblGitHub").setCursor(Qt::PointingHandCursor);
-    // A press anywhere on a tab's button is a press on its picture.
-    for (const TabDesign& tab : prefsTabs()) {
-        control(tab.buttonFrame).installEventFilter(this);
-        control(tab.captionLabel).installEventFilter(this);
-    }
-    // The About text shows this window's menu in place of its own edit menu.
-    auto& about = controls_->get<QPlainTextEdit>("txtAboutText");
-    about.setContextMenuPolicy(Qt::PreventContextMenu);
-    about.viewport()->setMouseTracking(true);
-    about.viewport()->installEventFilter(this);
-}
+// --- the window's own mouse ---------------------------------------------------------------
 
 void planetPrefs::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) showPrefsMenu();
@@ -588,72 +340,6 @@ void planetPrefs::mousePressEvent(QMouseEvent* event) {
 
 void planetPrefs::mouseMoveEvent(QMouseEvent* /*event*/) {
     control("fraScrollbarCover").show();
-}
-
-bool planetPrefs::eventFilter(QObject* watched, QEvent* event) {
-    if (pressedTab_ && event->type() == QEvent::MouseButtonRelease) {
-        tabPicture_MouseUp(*pressedTab_);
-        return false;
-    }
-    if (!watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (const TabDesign& tab : prefsTabs()) {
-            if (widget == &control(tab.buttonFrame) || widget == &control(tab.captionLabel)) {
-                tabPicture_MouseDown(tab);
-                return true;
-            }
-        }
-    }
-    auto& about = controls_->get<QPlainTextEdit>("txtAboutText");
-    if (widget == about.viewport()) widget = &about;
-    return frameMouseEvent(*widget, *event);
-}
-
-bool planetPrefs::frameMouseEvent(QWidget& widget, QEvent& event) {
-    const std::string name = widget.objectName().toStdString();
-    const MouseHandlers* handlers = mouseHandlersOf(name);
-    if (!handlers) return false;
-    if (event.type() == QEvent::MouseButtonDblClick && name == "lblGitHub") {
-        lblGitHub_DblClick();
-        return true;
-    }
-    if (event.type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent&>(event).button() != Qt::RightButton) return false;
-        if (handlers->menuOnRightPress) showPrefsMenu();
-        // A frame without a menu of its own keeps the press as well: the window
-        // around it does not show its menu in the frame's place.
-        return handlers->menuOnRightPress || handlers->keepsTheMove;
-    }
-    if (event.type() != QEvent::MouseMove) return false;
-    Procedure{procedureName(name, "MouseMove").c_str(), kPrefsUnit}.run([&] {
-        switch (handlers->move) {
-            case MoveAction::None:
-                break;
-            case MoveAction::BalloonAndShowCover:
-                control("fraScrollbarCover").show();
-                [[fallthrough]];
-            case MoveAction::Balloon:
-                showControlBalloon(widget, name);
-                break;
-            case MoveAction::HideCover:
-                control("fraScrollbarCover").hide();
-                break;
-            case MoveAction::ButtonTextColour:
-            case MoveAction::HighlightColour: {
-                QWidget& label = control("lblGitHub");
-                QPalette palette = label.palette();
-                palette.setColor(
-                    QPalette::WindowText,
-                    QApplication::palette().color(handlers->move == MoveAction::HighlightColour
-                                                      ? QPalette::Highlight
-                                                      : QPalette::ButtonText));
-                label.setPalette(palette);
-                break;
-            }
-        }
-    });
-    return handlers->keepsTheMove;
 }
 
 }  // namespace orvo

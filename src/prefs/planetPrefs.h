@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/MenuModel.h"
 #include "prefs/PrefsControls.h"
+#include "runtime/MenuModel.h"
 #include "runtime/Timer.h"
 
 class QCheckBox;
@@ -19,6 +19,8 @@ class QSlider;
 namespace orvo {
 
 class ImageControl;
+class PrefsMouseRouting;
+class PrefsTabStrip;
 
 // The preferences window: eight pages behind a strip of picture buttons, the values
 // of the settings in memory, the controls that act at once and Save.
@@ -66,8 +68,6 @@ class planetPrefs : public QWidget {
     void clearBorderStyle();
     void loadPrefsAboutText();
     void btnCancel_Click();
-    void tabPicture_MouseDown(const TabDesign& tab);
-    void tabPicture_MouseUp(const TabDesign& tab);
     void lblGitHub_DblClick();
     void positionTimer_Timer();
     // Corner resizing: the size rules, the recorded layout and its scaling, the tab
@@ -148,11 +148,9 @@ class planetPrefs : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void connectHandlers();
-    void watchMouse();
     void enableSave();
     void setIconImages(bool dark);
     void applyDependentRule(const char* list);
@@ -161,15 +159,13 @@ class planetPrefs : public QWidget {
     void setClientSize(int width, int height);
     // The outer height that ends the inside 200 twips below the button row.
     int heightForTheButtonRow() const;
-    void releaseTabPress();
-    bool frameMouseEvent(QWidget& control, QEvent& event);
 
     std::unique_ptr<PrefsControls> controls_;
     MenuModel menu_;
     std::unique_ptr<Timer> positionTimer_;
     std::unique_ptr<Timer> themeTimer_;
-    const TabDesign* pressedTab_ = nullptr;
-    bool pressHadFocus_ = false;
+    std::unique_ptr<PrefsTabStrip> tabStrip_;
+    std::unique_ptr<PrefsMouseRouting> mouseRouting_;
 
     // The layout recorded when corner resizing was switched on, one entry per control
     // in the controls' order: the designed place in twips and the font size in points.

@@ -73,10 +73,6 @@ bool ImageList::Exists(const std::string& key) const {
     return images_.count(key) != 0;
 }
 
-void ImageList::Remove(const std::string& key) {
-    images_.erase(key);
-}
-
 QSize ImageList::size(const std::string& key) const {
     const auto it = images_.find(key);
     return it == images_.end() ? QSize() : it->second.levels.back().size;

@@ -26,7 +26,6 @@ class ImageList {
     // it cannot be decoded.
     void AddImage(const std::string& key, const std::string& path);
     bool Exists(const std::string& key) const;
-    void Remove(const std::string& key);
     int Count() const { return static_cast<int>(images_.size()); }
 
     // The picture's own size, or an empty size for an unknown key.

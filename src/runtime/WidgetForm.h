@@ -52,7 +52,6 @@ class WidgetForm {
     }
     // Removes every widget; the objects go once the current event is handled.
     void RemoveAllWidgets();
-    int WidgetCount() const { return static_cast<int>(widgets_.size()); }
 
     bool RootWidgetFlag = false;
 
@@ -65,7 +64,6 @@ class WidgetForm {
     unsigned long long hWnd() const;
     int WindowState() const;  // 1 minimised, 0 normal
     void setWindowState(int state);
-    bool ShowInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool show);
     std::string Caption() const { return caption_; }
 
@@ -77,7 +75,6 @@ class WidgetForm {
     // handler of this very window may close it.
     void Close();
     bool Visible() const;
-    bool Closed() const { return !window_; }
 
     void applyZOrder(ZOrder order);
     // The native window is about to be mapped: it takes its input shape.

@@ -95,19 +95,6 @@ std::optional<std::string> putINISettings(
     return failure;
 }
 
-bool fFExists(const std::string& path) {
-    bool exists = false;
-    Procedure{"fFExists", kModule1}.run([&] { exists = platform::isRegularFile(path); });
-    return exists;
-}
-
-bool fDirExists(const std::string& path) {
-    bool exists = false;
-    Procedure{"fDirExists", kModule1}.run(
-        [&] { exists = platform::pathExists(path) && platform::isDirectory(path); });
-    return exists;
-}
-
 std::string fSpecialFolder(int csidl) {
     std::string folder;
     Procedure{"fSpecialFolder", kModule1}.run([&] {

@@ -30,8 +30,6 @@ std::optional<std::string> putINISettings(
 // cached for the reads that follow.
 bool fIniFileReadable(const std::string& file);
 
-bool fFExists(const std::string& path);
-bool fDirExists(const std::string& path);
 // A shell special folder by CSIDL number, without a trailing separator; "" on failure.
 std::string fSpecialFolder(int csidl);
 

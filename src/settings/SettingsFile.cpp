@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "common/FileChecks.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
 #include "platform/Platform.h"

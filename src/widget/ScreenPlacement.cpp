@@ -3,13 +3,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/Placement.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 

@@ -1,17 +1,16 @@
 #include "widget/cfMain.h"
 
-#include "app/Globals.h"
-#include "app/Lifecycle.h"
-#include "app/modMain.h"
+#include "common/AppCommands.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
 #include "common/Shell.h"
 #include "platform/Platform.h"
-#include "prefs/PrefsForm.h"
 #include "runtime/Cairo.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cwAbout.h"
 #include "widget/cwPlanet.h"
 
@@ -70,7 +69,7 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int /*dx*/, int /*dy*/,
         // managers read only when a window is first mapped: the native window is made
         // with them.
         planetForm->setShowInTaskbar(gblShowTaskbar != "0");
-        setWindowZordering();
+        app::setWindowZordering();
         planetForm->Prepare();
 
         aboutForm = cairo->WidgetForms().Create(7, Caption, true, 350, 675, false);
@@ -142,7 +141,7 @@ void cfMain::planetForm_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, dou
     Procedure proc{"planetForm_MouseUp", kUnit};
     proc.step([&] {
         if (planetWidget().Locked()) return;
-        if (prefsIsVisible()) return;
+        if (app::prefsIsVisible()) return;
         if (!planetForm) return;
         gblMaximiseFormX = numberToText(static_cast<float>(planetForm->Left()));
         gblMaximiseFormY = numberToText(static_cast<float>(planetForm->Top()));
@@ -158,7 +157,7 @@ void getkeypress(int KeyCode, int Shift) {
         if (KeyCode == kKeyShift)
             gblShiftPressed = true;
         else if (KeyCode == kKeyF5)
-            reloadWidget();
+            app::reloadWidget();
     });
 }
 

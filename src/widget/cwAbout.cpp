@@ -1,12 +1,13 @@
 #include "widget/cwAbout.h"
 
-#include "app/Globals.h"
-#include "app/Version.h"
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
+#include "common/Version.h"
 #include "runtime/DrawingContext.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 #include "widget/ScreenPlacement.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 
 namespace orvo {

@@ -3,15 +3,22 @@
 #include <QRegion>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "common/AppCommands.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
-#include "menu/menuForm.h"
+#include "common/RuntimeError.h"
 #include "runtime/DrawingContext.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 #include "widget/Opacity.h"
+#include "widget/WidgetGlobals.h"
 
 namespace orvo {
+
+cwPlanet& planetWidget() {
+    if (!gblPlanetWidget) raiseError(kErrObjectNotSet);
+    return *gblPlanetWidget;
+}
 
 namespace {
 constexpr Unit kUnit{UnitKind::ClassModule, "cwPlanet"};
@@ -112,7 +119,7 @@ void cwPlanet::Draw(DrawingContext& CC, double /*dx*/, double /*dy*/, double mOp
 
 void cwPlanet::W_MouseDown(int Button, int /*Shift*/, double /*x*/, double /*y*/) {
     Procedure{"W_MouseDown", kUnit}.run([&] {
-        if (Button == 2) popUpMainMenu();
+        if (Button == 2) app::popUpMainMenu();
     });
 }
 

@@ -1,12 +1,13 @@
 #include "widget/frmTimer.h"
 
-#include "app/Globals.h"
 #include "common/NumberText.h"
 #include "common/Procedure.h"
 #include "runtime/DeferredDelete.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "widget/ScreenPlacement.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cwPlanet.h"
 
 namespace orvo {

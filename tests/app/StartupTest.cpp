@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
 #include "prefs/PrefsForm.h"
 #include "runtime/Cairo.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"

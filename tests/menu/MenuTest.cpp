@@ -6,15 +6,16 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/Globals.h"
 #include "app/modMain.h"
-#include "menu/Links.h"
+#include "common/Links.h"
 #include "menu/MenuCommands.h"
 #include "menu/helpForm.h"
 #include "menu/menuForm.h"
 #include "platform/Platform.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/FileChecks.h"
 #include "platform/Platform.h"
 #include "settings/IniFile.h"
 #include "support/ScopedHome.h"

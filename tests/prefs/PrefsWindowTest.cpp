@@ -20,9 +20,8 @@
 #include <filesystem>
 #include <tuple>
 
-#include "app/Globals.h"
+#include "common/Links.h"
 #include "common/TextFiles.h"
-#include "menu/Links.h"
 #include "menu/MenuCommands.h"
 #include "prefs/BalloonTip.h"
 #include "prefs/ImageControl.h"
@@ -32,9 +31,11 @@
 #include "prefs/TooltipText.h"
 #include "prefs/Tooltips.h"
 #include "prefs/planetPrefs.h"
+#include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"

@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/Globals.h"
 #include "app/Lifecycle.h"
 #include "app/modMain.h"
 #include "common/Process.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsForm.h"
 #include "runtime/FormWindow.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 
 namespace orvo::test {

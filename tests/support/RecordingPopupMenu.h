@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/PopupMenu.h"
+#include "runtime/PopupMenu.h"
 
 namespace orvo::test {
 

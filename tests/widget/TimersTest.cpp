@@ -3,10 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/Globals.h"
 #include "menu/MenuCommands.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwAbout.h"
 #include "widget/cwPlanet.h"

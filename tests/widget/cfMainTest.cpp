@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <iterator>
 
-#include "app/Globals.h"
 #include "platform/Platform.h"
+#include "settings/Globals.h"
 #include "settings/SettingsRecord.h"
 #include "support/AppFixture.h"
+#include "widget/WidgetGlobals.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileChecks.h"
 #include "platform/Platform.h"
 #include "settings/IniFile.h"
 #include "settings/IniText.h"

@@ -1,8 +1,10 @@
-#include "menu/PopupMenu.h"
+#include "runtime/PopupMenu.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+
+#include "common/ServiceSlot.h"
 
 namespace orvo {
 
@@ -39,16 +41,16 @@ class QtPopupMenu : public PopupMenuService {
 };
 
 QtPopupMenu qtService;
-PopupMenuService* currentService = nullptr;
+ServiceSlot<PopupMenuService> slot{qtService};
 
 }  // namespace
 
 PopupMenuService& popupMenuService() {
-    return currentService ? *currentService : qtService;
+    return slot.get();
 }
 
 void setPopupMenuService(PopupMenuService* service) {
-    currentService = service;
+    slot.install(service);
 }
 
 std::string popUpMenu(const MenuEntry& root) {

@@ -1,4 +1,4 @@
-#include "menu/MenuModel.h"
+#include "runtime/MenuModel.h"
 
 #include "common/RuntimeError.h"
 

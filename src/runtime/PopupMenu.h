@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu/MenuModel.h"
+#include "runtime/MenuModel.h"
 
 namespace orvo {
 

@@ -1,0 +1,86 @@
+// The parts of the preferences window on their own, on a bare window with the
+// designed controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "prefs/PrefsControls.h"
+#include "prefs/PrefsDesign.h"
+#include "prefs/PrefsMouseRouting.h"
+#include "prefs/PrefsTabStrip.h"
+
+namespace orvo {
+namespace {
+
+void send(QWidget& widget, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent event(type, inside, widget.mapToGlobal(inside), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+class PrefsPartsTest : public ::testing::Test {
+  protected:
+    QWidget window;
+    PrefsControls controls{window, 15};
+};
+
+TEST_F(PrefsPartsTest, ATabPressEndsInOneSelectionWhereverItIsReleased) {
+    std::vector<std::string> selected;
+    PrefsTabStrip strip(controls, [&](const TabDesign& tab) { selected.emplace_back(tab.key); });
+    const TabDesign& sounds = *tabByKey("sounds");
+    const TabDesign& window_ = *tabByKey("window");
+
+    for (const std::string_view pressed : {sounds.buttonFrame, window_.captionLabel}) {
+        SCOPED_TRACE(std::string(pressed));
+        selected.clear();
+        send(controls.control(pressed), QEvent::MouseButtonPress);
+        const TabDesign& tab = pressed == sounds.buttonFrame ? sounds : window_;
+        ASSERT_EQ(strip.pressedTab(), &tab);
+        EXPECT_TRUE(controls.control(tab.clickedPicture).isVisibleTo(&window));
+        EXPECT_TRUE(selected.empty());  // nothing switches before the release
+
+        send(controls.control("fraAbout"), QEvent::MouseButtonRelease);
+        EXPECT_EQ(selected, std::vector<std::string>{std::string(tab.key)});
+        EXPECT_EQ(strip.pressedTab(), nullptr);
+        // The press is over: a later release anywhere selects nothing.
+        send(controls.control("fraGeneral"), QEvent::MouseButtonRelease);
+        EXPECT_EQ(selected.size(), 1u);
+    }
+}
+
+TEST_F(PrefsPartsTest, TheMouseOverTheFramesIsRoutedByTheirRows) {
+    int menus = 0;
+    int sourcePages = 0;
+    PrefsMouseRouting routing(controls, [&] { ++menus; }, [&] { ++sourcePages; });
+
+    // A right press shows the menu where the frame has one; the Position page's outer
+    // frame has none.
+    for (const auto& [frame, shows] : {std::pair{"fraConfig", 1}, std::pair{"fraPositionInner", 1},
+                                       std::pair{"fraPosition", 0}}) {
+        menus = 0;
+        send(controls.control(frame), QEvent::MouseButtonPress, Qt::RightButton);
+        EXPECT_EQ(menus, shows) << frame;
+    }
+    menus = 0;
+    send(controls.control("fraConfig"), QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(menus, 0);
+
+    send(controls.control("lblGitHub"), QEvent::MouseButtonDblClick);
+    EXPECT_EQ(sourcePages, 1);
+
+    // The About text hides the scroll-bar cover and its frame shows it again.
+    QWidget& cover = controls.control("fraScrollbarCover");
+    send(*controls.get<QPlainTextEdit>("txtAboutText").viewport(), QEvent::MouseMove);
+    EXPECT_FALSE(cover.isVisibleTo(&window));
+    send(controls.control("fraAbout"), QEvent::MouseMove);
+    EXPECT_TRUE(cover.isVisibleTo(&window));
+}
+
+}  // namespace
+}  // namespace orvo
