@@ -37,11 +37,6 @@ std::string flag(bool ticked) {
     return ticked ? "1" : "0";
 }
 
-// A Save-only change: it marks the window as changed, nothing more.
-void saveOnly(planetPrefs& form, const char* procedure) {
-    Procedure{procedure, kPrefsUnit}.run([&] { form.button("btnSave").setEnabled(true); });
-}
-
 std::string windowPositionText(bool left) {
     if (!gblWidgetHost || !gblWidgetHost->planetForm) raiseError(kErrObjectNotSet);
     const WidgetForm& window = *gblWidgetHost->planetForm;
@@ -59,38 +54,8 @@ void planetPrefs::enableSave() {
     button("btnSave").setEnabled(true);
 }
 
-void planetPrefs::chkGenStartup_Click() {
-    saveOnly(*this, "chkGenStartup_Click");
-}
-void planetPrefs::chkGaugeFunctions_Click() {
-    saveOnly(*this, "chkGaugeFunctions_Click");
-}
-void planetPrefs::chkEnableTooltips_Click() {
-    saveOnly(*this, "chkEnableTooltips_Click");
-}
-void planetPrefs::chkEnableSounds_Click() {
-    saveOnly(*this, "chkEnableSounds_Click");
-}
-void planetPrefs::cmbWidgetLandscape_Click() {
-    saveOnly(*this, "cmbWidgetLandscape_Click");
-}
-void planetPrefs::cmbWidgetPortrait_Click() {
-    saveOnly(*this, "cmbWidgetPortrait_Click");
-}
-void planetPrefs::cmbWindowLevel_Click() {
-    saveOnly(*this, "cmbWindowLevel_Click");
-}
-void planetPrefs::cmbHidingTime_Click() {
-    saveOnly(*this, "cmbHidingTime_Click");
-}
-void planetPrefs::sliOpacity_Click() {
-    saveOnly(*this, "sliOpacity_Click");
-}
-void planetPrefs::positionBox_Change(const char* procedure) {
-    saveOnly(*this, procedure);
-}
-void planetPrefs::textBox_Change(const char* procedure) {
-    saveOnly(*this, procedure);
+void planetPrefs::saveOnlyChange(const std::string& procedure) {
+    Procedure{procedure.c_str(), kPrefsUnit}.run([&] { enableSave(); });
 }
 
 void planetPrefs::sliGaugeSize_Change() {
@@ -223,82 +188,21 @@ void planetPrefs::btnDefaultEditor_Click() {
 
 void planetPrefs::btnSave_Click() {
     Procedure{"btnSave_Click", kPrefsUnit}.run([&] {
-        gblEnableTooltips = std::to_string(checkValue(checkBox("chkEnableTooltips")));
-        gblEnableBalloonTooltips = std::to_string(checkValue(checkBox("chkEnableBalloonTooltips")));
-        gblShowTaskbar = std::to_string(checkValue(checkBox("chkShowTaskbar")));
-        gblGaugeSize = std::to_string(slider("sliGaugeSize").value());
-        gblScrollWheelDirection =
-            std::to_string(comboBox("cmbScrollWheelDirection").currentIndex());
-        gblGaugeFunctions = std::to_string(checkValue(checkBox("chkGaugeFunctions")));
-        gblStartup = std::to_string(checkValue(checkBox("chkGenStartup")));
-        gblEnableSounds = std::to_string(checkValue(checkBox("chkEnableSounds")));
-        gblDebug = std::to_string(comboBox("cmbDebug").currentIndex());
-        gblDblClickCommand = boxText(textBox("txtDblClickCommand"));
-        gblOpenFile = boxText(textBox("txtOpenFile"));
-        // While debugging is off the box shows an example, not the stored path.
-        if (textBox("txtDefaultEditor").isEnabled())
-            gblDefaultEditor = boxText(textBox("txtDefaultEditor"));
-        gblAspectHidden = std::to_string(comboBox("cmbAspectHidden").currentIndex());
-        gblWidgetPosition = std::to_string(comboBox("cmbWidgetPosition").currentIndex());
-        gblWidgetLandscape = std::to_string(comboBox("cmbWidgetLandscape").currentIndex());
-        gblWidgetPortrait = std::to_string(comboBox("cmbWidgetPortrait").currentIndex());
-        gblLandscapeHoffset = boxText(textBox("txtLandscapeHoffset"));
-        gblLandscapeYoffset = boxText(textBox("txtLandscapeVoffset"));
-        gblPortraitHoffset = boxText(textBox("txtPortraitHoffset"));
-        gblPortraitYoffset = boxText(textBox("txtPortraitYoffset"));
-        gblPrefsFont = boxText(textBox("txtPrefsFont"));
-        gblPrefsFontSize = boxText(textBox("txtPrefsFontSize"));
-        gblWindowLevel = std::to_string(comboBox("cmbWindowLevel").currentIndex());
-        gblPreventDragging = std::to_string(checkValue(checkBox("chkPreventDragging")));
-        gblOpacity = std::to_string(slider("sliOpacity").value());
-        gblWidgetHidden = std::to_string(checkValue(checkBox("chkWidgetHidden")));
-        gblHidingTime = std::to_string(comboBox("cmbHidingTime").currentIndex());
-        gblIgnoreMouse = std::to_string(checkValue(checkBox("chkIgnoreMouse")));
+        for (const ControlDesign* design : boundControls()) {
+            // While debugging is off the editor box shows an example, not the stored path.
+            if ((design->binding.flags & kCopiedWhileEnabled) && !control(design->name).isEnabled())
+                continue;
+            *design->binding.setting = settingText(*design);
+        }
 
         savestring(platform::kHkeyCurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
                    "planetWidget", gblStartup == "1" ? startupCommand() : std::string{});
 
         bool written = true;
         if (fFExists(gblSettingsFile)) {
-            const std::pair<const char*, const std::string*> keys[] = {
-                {"enableTooltips", &gblEnableTooltips},
-                {"enableBalloonTooltips", &gblEnableBalloonTooltips},
-                {"showTaskbar", &gblShowTaskbar},
-                {"gaugeSize", &gblGaugeSize},
-                {"scrollWheelDirection", &gblScrollWheelDirection},
-                {"gaugeFunctions", &gblGaugeFunctions},
-                {"planetSelection", &gblPlanetSelection},
-                {"aspectHidden", &gblAspectHidden},
-                {"widgetPosition", &gblWidgetPosition},
-                {"widgetLandscape", &gblWidgetLandscape},
-                {"widgetPortrait", &gblWidgetPortrait},
-                {"prefsFont", &gblPrefsFont},
-                {"prefsFontSize", &gblPrefsFontSize},
-                {"prefsFontItalics", &gblPrefsFontItalics},
-                {"prefsFontColour", &gblPrefsFontColour},
-                {"windowLevel", &gblWindowLevel},
-                {"preventDragging", &gblPreventDragging},
-                {"opacity", &gblOpacity},
-                {"widgetHidden", &gblWidgetHidden},
-                {"hidingTime", &gblHidingTime},
-                {"ignoreMouse", &gblIgnoreMouse},
-                {"startup", &gblStartup},
-                {"enableSounds", &gblEnableSounds},
-                {"lastSelectedTab", &gblLastSelectedTab},
-                {"debug", &gblDebug},
-                {"dblClickCommand", &gblDblClickCommand},
-                {"openFile", &gblOpenFile},
-                {"defaultEditor", &gblDefaultEditor},
-                {"maximiseFormX", &gblMaximiseFormX},
-                {"maximiseFormY", &gblMaximiseFormY},
-                // The locked positions typed on the Position tab are kept as well.
-                {"landscapeHoffset", &gblLandscapeHoffset},
-                {"landscapeYoffset", &gblLandscapeYoffset},
-                {"portraitHoffset", &gblPortraitHoffset},
-                {"portraitYoffset", &gblPortraitYoffset},
-            };
             std::vector<std::pair<std::string, std::string>> values;
-            for (const auto& [key, value] : keys) values.emplace_back(key, *value);
+            for (const SettingEntry* entry : savedSettings())
+                values.emplace_back(entry->key, *entry->value);
             // One write: the user hears of a failure, and no half of the keys is kept.
             if (const std::optional<std::string> why =
                     putINISettings(gblSettingsSection, values, gblSettingsFile)) {

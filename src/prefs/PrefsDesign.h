@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvo {
 
@@ -38,6 +40,27 @@ enum ControlStyle : unsigned {
     kBordered = 1u << 6,  // a frame with a single-line border
 };
 
+// What a change of a control that edits a setting does.
+enum class OnChange {
+    Nothing,   // shown only: its value is set elsewhere (the font size by the font dialog)
+    SaveOnly,  // enables Save; the setting changes with Save
+    Own,       // its own procedure, which acts at once and enables Save
+};
+
+enum BindingFlags : unsigned {
+    kCopiedWhileEnabled = 1u << 0,  // Save takes the value only while the control is enabled
+};
+
+// The setting a control edits: a text of the settings record, the line of the
+// preferences' value loader that shows it (its errors are reported on that line),
+// and what a change does.
+struct SettingBinding {
+    std::string* setting = nullptr;
+    int loadLine = 0;
+    OnChange onChange = OnChange::Nothing;
+    unsigned flags = 0;
+};
+
 // One control of the preferences window as designed. Array elements are named with
 // their index: "lblGaugeSize(0)". `container` is "" for the window itself.
 struct ControlDesign {
@@ -48,6 +71,7 @@ struct ControlDesign {
     TwipsRect rect;
     unsigned style = kPlain;
     std::string_view labelledBy = {};  // the label that names a control without a caption
+    SettingBinding binding = {};       // none for a control that edits no setting
 };
 
 // One tab: its key in the settings, its picture button and its page.
@@ -97,6 +121,9 @@ std::span<const ListDesign> prefsLists();
 std::span<const SliderDesign> prefsSliders();
 
 const TabDesign* tabByKey(std::string_view key);
+// The controls that edit a setting, in the window's control order.
+std::vector<const ControlDesign*> boundControls();
+
 const ControlDesign* controlDesign(std::string_view name);
 
 // Fixed geometry of the window, in twips.

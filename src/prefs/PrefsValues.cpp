@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
+#include <vector>
 
 #include "common/NumberText.h"
 #include "common/Procedure.h"
@@ -37,6 +39,10 @@ std::string planetWindowTop() {
         gblWidgetHost && gblWidgetHost->planetForm ? gblWidgetHost->planetForm->Top() : 0);
 }
 
+// The loader's lines that show the stored font and a locked widget's place.
+constexpr int kStoredFontLine = 7;
+constexpr int kLockedPlaceLine = 10;
+
 // Shown in the default-editor box while debugging is off.
 const char* const kExampleEditorPath = "e.g. ~/src/orvo/CMakeLists.txt";
 
@@ -65,67 +71,68 @@ void planetPrefs::populatePrefsComboBoxes() {
 void planetPrefs::adjustPrefsControls() {
     Procedure proc{"adjustPrefsControls", kPrefsUnit};
     proc.run([&] {
-        proc.line(1);
-        setCheckValue(checkBox("chkGaugeFunctions"), numberOf(gblGaugeFunctions));
-        setCheckValue(checkBox("chkGenStartup"), numberOf(gblStartup));
-        proc.line(2);
-        setSliderValue(slider("sliGaugeSize"), numberOf(gblGaugeSize));
-        proc.line(3);
-        setListIndex(comboBox("cmbScrollWheelDirection"), numberOf(gblScrollWheelDirection));
-        proc.line(4);
-        setCheckValue(checkBox("chkEnableTooltips"), numberOf(gblEnableTooltips));
-        setCheckValue(checkBox("chkEnableBalloonTooltips"), numberOf(gblEnableBalloonTooltips));
-        setCheckValue(checkBox("chkShowTaskbar"), numberOf(gblShowTaskbar));
-        setCheckValue(checkBox("chkEnableSounds"), numberOf(gblEnableSounds));
-        proc.line(5);
-        setListIndex(comboBox("cmbDebug"), numberOf(gblDebug));
-        proc.line(6);
-        setBoxText(textBox("txtDblClickCommand"), gblDblClickCommand);
-        setBoxText(textBox("txtOpenFile"), gblOpenFile);
-        setBoxText(textBox("txtDefaultEditor"), gblDefaultEditor);
-        proc.line(7);
-        if (!gblPrefsFont.empty()) {
-            changeFormFont(*this, gblPrefsFont, toInt16(val(gblPrefsFontSize)), false, false,
-                           textToBool(gblPrefsFontItalics), colourSetting(gblPrefsFontColour));
+        const std::vector<const ControlDesign*> bound = boundControls();
+        int lastLine = 0;
+        for (const ControlDesign* design : bound)
+            lastLine = std::max(lastLine, design->binding.loadLine);
+        for (int line = 1; line <= lastLine; ++line) {
+            proc.line(line);
+            if (line == kStoredFontLine) showStoredFont();
+            if (line == kLockedPlaceLine) showLockedPlace();
+            for (const ControlDesign* design : bound)
+                if (design->binding.loadLine == line) showSetting(*design);
         }
-        proc.line(8);
-        setBoxText(textBox("txtPrefsFont"), gblPrefsFont);
-        setBoxText(textBox("txtPrefsFontSize"), gblPrefsFontSize);
-        proc.line(9);
-        setListIndex(comboBox("cmbAspectHidden"), numberOf(gblAspectHidden));
-        setListIndex(comboBox("cmbWidgetPosition"), numberOf(gblWidgetPosition));
-        proc.line(10);
-        if (gblPreventDragging == "1") {
-            const bool landscape = gblScreenOrientation == "landscape";
-            QLineEdit& x = textBox(landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset");
-            QLineEdit& y = textBox(landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset");
-            setBoxText(x, planetWindowLeft());
-            setBoxText(y, planetWindowTop());
-            x.setToolTip(QString::fromStdString(
-                "Last Sampled Form X Horizontal Position : " + gblMaximiseFormX + "px"));
-            y.setToolTip(QString::fromStdString(
-                "Last Sampled Form Y Vertical Position : " + gblMaximiseFormY + "px"));
-        }
-        proc.line(11);
-        setListIndex(comboBox("cmbWidgetLandscape"), numberOf(gblWidgetLandscape));
-        setListIndex(comboBox("cmbWidgetPortrait"), numberOf(gblWidgetPortrait));
-        proc.line(12);
-        setBoxText(textBox("txtLandscapeHoffset"), gblLandscapeHoffset);
-        setBoxText(textBox("txtLandscapeVoffset"), gblLandscapeYoffset);
-        setBoxText(textBox("txtPortraitHoffset"), gblPortraitHoffset);
-        setBoxText(textBox("txtPortraitYoffset"), gblPortraitYoffset);
-        proc.line(13);
-        setListIndex(comboBox("cmbWindowLevel"), numberOf(gblWindowLevel));
-        proc.line(14);
-        setCheckValue(checkBox("chkIgnoreMouse"), numberOf(gblIgnoreMouse));
-        setCheckValue(checkBox("chkPreventDragging"), numberOf(gblPreventDragging));
-        proc.line(15);
-        setSliderValue(slider("sliOpacity"), numberOf(gblOpacity));
-        proc.line(16);
-        setCheckValue(checkBox("chkWidgetHidden"), numberOf(gblWidgetHidden));
-        proc.line(17);
-        setListIndex(comboBox("cmbHidingTime"), numberOf(gblHidingTime));
     });
+}
+
+void planetPrefs::showSetting(const ControlDesign& design) {
+    const std::string& value = *design.binding.setting;
+    switch (design.kind) {
+        case ControlKind::CheckBox:
+            setCheckValue(checkBox(design.name), numberOf(value));
+            break;
+        case ControlKind::ComboBox:
+            setListIndex(comboBox(design.name), numberOf(value));
+            break;
+        case ControlKind::Slider:
+            setSliderValue(slider(design.name), numberOf(value));
+            break;
+        default:
+            setBoxText(textBox(design.name), value);
+    }
+}
+
+std::string planetPrefs::settingText(const ControlDesign& design) const {
+    switch (design.kind) {
+        case ControlKind::CheckBox:
+            return std::to_string(checkValue(checkBox(design.name)));
+        case ControlKind::ComboBox:
+            return std::to_string(comboBox(design.name).currentIndex());
+        case ControlKind::Slider:
+            return std::to_string(slider(design.name).value());
+        default:
+            return boxText(textBox(design.name));
+    }
+}
+
+void planetPrefs::showStoredFont() {
+    if (gblPrefsFont.empty()) return;
+    changeFormFont(*this, gblPrefsFont, toInt16(val(gblPrefsFontSize)), false, false,
+                   textToBool(gblPrefsFontItalics), colourSetting(gblPrefsFontColour));
+}
+
+// A locked widget shows where it is in the boxes of the screen's orientation.
+void planetPrefs::showLockedPlace() {
+    if (gblPreventDragging != "1") return;
+    const bool landscape = gblScreenOrientation == "landscape";
+    QLineEdit& x = textBox(landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset");
+    QLineEdit& y = textBox(landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset");
+    setBoxText(x, planetWindowLeft());
+    setBoxText(y, planetWindowTop());
+    x.setToolTip(QString::fromStdString("Last Sampled Form X Horizontal Position : " +
+                                        gblMaximiseFormX + "px"));
+    y.setToolTip(QString::fromStdString("Last Sampled Form Y Vertical Position : " +
+                                        gblMaximiseFormY + "px"));
 }
 
 void planetPrefs::applyDependentRule(const char* list) {

@@ -86,28 +86,17 @@ class planetPrefs : public QWidget {
     void adjustPrefsControls();
 
     // Changes and Save.
-    void chkGenStartup_Click();
-    void chkGaugeFunctions_Click();
     void sliGaugeSize_Change();
     void cmbScrollWheelDirection_Click();
-    void chkEnableTooltips_Click();
     void chkEnableBalloonTooltips_Click();
     void chkShowTaskbar_Click();
-    void chkEnableSounds_Click();
     void cmbAspectHidden_Click();
     void cmbWidgetPosition_Click();
-    void cmbWidgetLandscape_Click();
-    void cmbWidgetPortrait_Click();
-    void positionBox_Change(const char* procedure);
     void chkPreventDragging_Click();
     void cmbDebug_Click();
-    void textBox_Change(const char* procedure);
-    void cmbWindowLevel_Click();
     void chkIgnoreMouse_Click();
     void sliOpacity_Change();
-    void sliOpacity_Click();
     void chkWidgetHidden_Click();
-    void cmbHidingTime_Click();
     void btnOpenFile_Click();
     void btnDefaultEditor_Click();
     void btnSave_Click();
@@ -151,6 +140,14 @@ class planetPrefs : public QWidget {
 
   private:
     void connectHandlers();
+    // A change that only enables Save, reported under its procedure's name.
+    void saveOnlyChange(const std::string& procedure);
+    // The value loader's parts: a setting in its control, the stored font, a locked
+    // widget's place; and a control's value as its setting holds it.
+    void showSetting(const ControlDesign& design);
+    void showStoredFont();
+    void showLockedPlace();
+    std::string settingText(const ControlDesign& design) const;
     void enableSave();
     void setIconImages(bool dark);
     void applyDependentRule(const char* list);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <tuple>
 
 #include "common/Links.h"
@@ -73,6 +74,44 @@ TEST_F(PrefsWindowTest, EveryDesignedControlExistsUnderItsName) {
     }
     EXPECT_EQ(form().comboBox("cmbHidingTime").count(), 6);
     EXPECT_EQ(form().slider("sliGaugeSize").maximum(), 220);
+}
+
+TEST_F(PrefsWindowTest, EveryBoundControlEditsASettingThatSaveWrites) {
+    open();
+    std::set<const std::string*> saved;
+    for (const SettingEntry* entry : savedSettings()) saved.insert(entry->value);
+    std::set<const std::string*> bound;
+    for (const ControlDesign* design : boundControls()) {
+        SCOPED_TRACE(std::string(design->name));
+        EXPECT_TRUE(saved.count(design->binding.setting));
+        EXPECT_TRUE(bound.insert(design->binding.setting).second);  // one control a setting
+        EXPECT_GT(design->binding.loadLine, 0);
+        const ControlKind kind = form().controls().kind(form().control(design->name));
+        EXPECT_EQ(kind, design->kind);
+        EXPECT_TRUE(kind == ControlKind::CheckBox || kind == ControlKind::ComboBox ||
+                    kind == ControlKind::Slider || kind == ControlKind::TextBox);
+    }
+}
+
+// Every setting Save writes, each away from its default and each a value its control
+// can show: loading them into the window and saving gives back the same file.
+TEST_F(PrefsWindowTest, LoadThenSaveGivesBackTheSameFile) {
+    const std::string settings =
+        "enableTooltips=0\nenableBalloonTooltips=0\nshowTaskbar=1\ngaugeSize=150\n"
+        "scrollWheelDirection=0\ngaugeFunctions=0\nplanetSelection=0\naspectHidden=1\n"
+        "widgetPosition=1\nwidgetLandscape=0\nwidgetPortrait=0\nprefsFont=DejaVu Sans\n"
+        "prefsFontSize=9\nprefsFontItalics=false\nprefsFontColour=0\nwindowLevel=2\n"
+        "preventDragging=0\nopacity=60\nwidgetHidden=0\nhidingTime=3\nignoreMouse=1\n"
+        "startup=0\nenableSounds=0\nlastSelectedTab=window\ndebug=1\n"
+        "dblClickCommand=xterm -e top\nopenFile=/tmp/notes.txt\ndefaultEditor=/usr/bin/vi\n"
+        "maximiseFormX=250\nmaximiseFormY=90\nlandscapeHoffset=12\nlandscapeYoffset=34\n"
+        "portraitHoffset=56\nportraitYoffset=78\n";
+    open(settings);
+    const std::string before = settingsText();
+    form().button("btnSave").setEnabled(true);
+    form().button("btnSave").click();
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(settingsText(), before);
 }
 
 TEST_F(PrefsWindowTest, LastSelectedTabDecidesThePageAndTheHeight) {
