@@ -61,6 +61,35 @@ struct SettingBinding {
     unsigned flags = 0;
 };
 
+// A balloon of the preferences window: whether the balloon setting (not the tooltip
+// setting) lets it show, its title and its text.
+struct BalloonText {
+    bool gatedByBalloonSetting;
+    std::string_view title;
+    std::string_view text;
+};
+
+// What a mouse move over a watched control does.
+enum class MoveAction {
+    None,
+    Balloon,
+    BalloonAndShowCover,  // and shows the About text's scroll-bar cover
+    HideCover,            // hides that cover
+    ButtonTextColour,     // the source-code label in the button text colour
+    HighlightColour,      // the source-code label in the highlight colour
+};
+
+// The mouse over a control: watched or not, whether a right press shows the window's
+// menu, what a move does, and whether the control keeps the move (a frame answers a
+// move itself, so that the frames around it do not; a control also lets its own
+// handling, selecting text say, have the move).
+struct FrameMouse {
+    bool watched = false;
+    bool menuOnRightPress = false;
+    MoveAction move = MoveAction::None;
+    bool keepsTheMove = true;
+};
+
 // One control of the preferences window as designed. Array elements are named with
 // their index: "lblGaugeSize(0)". `container` is "" for the window itself.
 struct ControlDesign {
@@ -72,6 +101,26 @@ struct ControlDesign {
     unsigned style = kPlain;
     std::string_view labelledBy = {};  // the label that names a control without a caption
     SettingBinding binding = {};       // none for a control that edits no setting
+    std::string_view tooltip = {};     // its hover text while tooltips are on
+    const BalloonText* balloon = nullptr;
+    FrameMouse mouse = {};
+
+    constexpr ControlDesign tip(std::string_view text) const {
+        ControlDesign control = *this;
+        control.tooltip = text;
+        return control;
+    }
+    constexpr ControlDesign withBalloon(const BalloonText& text) const {
+        ControlDesign control = *this;
+        control.balloon = &text;
+        return control;
+    }
+    constexpr ControlDesign onMouse(bool menuOnRightPress, MoveAction move,
+                                    bool keepsTheMove = true) const {
+        ControlDesign control = *this;
+        control.mouse = {true, menuOnRightPress, move, keepsTheMove};
+        return control;
+    }
 };
 
 // One tab: its key in the settings, its picture button and its page.
@@ -89,6 +138,7 @@ struct TabDesign {
     int left;
     int width;
     int pageHeight;
+    std::string_view tooltip;  // of its picture and caption
 };
 
 struct ListItem {

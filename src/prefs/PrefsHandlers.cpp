@@ -1,5 +1,5 @@
-// What a change of each control of the preferences window calls: the controls that
-// edit a setting from their rows, the buttons from the list below.
+// What a change of each control of the preferences window calls, from the control's
+// row: the controls that edit a setting and the buttons.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,48 +10,11 @@
 #include <string_view>
 #include <utility>
 
-#include "common/RuntimeError.h"
 #include "prefs/planetPrefs.h"
 
 namespace orvo {
 
 namespace {
-
-using Handler = void (planetPrefs::*)();
-
-// The controls whose change has a procedure of its own.
-constexpr std::pair<std::string_view, Handler> kOwnProcedures[] = {
-    {"sliGaugeSize", &planetPrefs::sliGaugeSize_Change},
-    {"cmbScrollWheelDirection", &planetPrefs::cmbScrollWheelDirection_Click},
-    {"chkEnableBalloonTooltips", &planetPrefs::chkEnableBalloonTooltips_Click},
-    {"chkShowTaskbar", &planetPrefs::chkShowTaskbar_Click},
-    {"cmbAspectHidden", &planetPrefs::cmbAspectHidden_Click},
-    {"cmbWidgetPosition", &planetPrefs::cmbWidgetPosition_Click},
-    {"chkPreventDragging", &planetPrefs::chkPreventDragging_Click},
-    {"cmbDebug", &planetPrefs::cmbDebug_Click},
-    {"chkIgnoreMouse", &planetPrefs::chkIgnoreMouse_Click},
-    {"sliOpacity", &planetPrefs::sliOpacity_Change},
-    {"chkWidgetHidden", &planetPrefs::chkWidgetHidden_Click},
-};
-
-constexpr std::pair<std::string_view, Handler> kButtons[] = {
-    {"btnSave", &planetPrefs::btnSave_Click},
-    {"btnCancel", &planetPrefs::btnCancel_Click},
-    {"btnHelp", &planetPrefs::btnHelp_Click},
-    {"btnOpenFile", &planetPrefs::btnOpenFile_Click},
-    {"btnDefaultEditor", &planetPrefs::btnDefaultEditor_Click},
-    {"btnAboutDebugInfo", &planetPrefs::btnAboutDebugInfo_Click},
-    {"btnDonate", &planetPrefs::btnDonate_Click},
-    {"btnFacebook", &planetPrefs::btnFacebook_Click},
-    {"btnUpdate", &planetPrefs::btnUpdate_Click},
-    {"btnPrefsFont", &planetPrefs::btnPrefsFont_Click},
-};
-
-Handler ownProcedureOf(std::string_view control) {
-    for (const auto& [name, handler] : kOwnProcedures)
-        if (name == control) return handler;
-    raiseError(kErrObjectNotSet);
-}
 
 // A save-only change is reported as the control's click, or a text box's change.
 std::string saveOnlyProcedure(const ControlDesign& design) {
@@ -72,7 +35,7 @@ void planetPrefs::connectHandlers() {
                 };
                 break;
             case OnChange::Own:
-                changed = [this, handler = ownProcedureOf(design->name)] { (this->*handler)(); };
+                changed = [this, handler = procedureOf(design->name)] { (this->*handler)(); };
                 break;
         }
         // A control reports a change of its value, whoever makes it.
@@ -95,9 +58,12 @@ void planetPrefs::connectHandlers() {
             [this] { saveOnlyChange("sliOpacity_Click"); });
     connect(&checkBox("chkEnableResizing"), &QCheckBox::stateChanged, this,
             [this] { chkEnableResizing_Click(); });
-    for (const auto& [name, handler] : kButtons)
-        connect(&button(name), &QPushButton::clicked, this,
-                [this, handler = handler] { (this->*handler)(); });
+    for (const ControlDesign& design : prefsControls()) {
+        if (design.kind != ControlKind::CommandButton) continue;
+        if (const Handler handler = procedureOf(design.name))
+            connect(&button(design.name), &QPushButton::clicked, this,
+                    [this, handler] { (this->*handler)(); });
+    }
 }
 
 }  // namespace orvo

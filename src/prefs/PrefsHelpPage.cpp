@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "prefs/PrefsDesign.h"
-#include "prefs/TooltipText.h"
 
 namespace orvo {
 
@@ -58,9 +57,8 @@ std::string bold(std::string_view caption) {
 }
 
 std::string_view tooltipOf(std::string_view control) {
-    for (const ControlTooltip& tooltip : prefsTooltipTexts())
-        if (tooltip.control == control) return tooltip.text;
-    return {};
+    const ControlDesign* design = controlDesign(control);
+    return design ? design->tooltip : std::string_view{};
 }
 
 bool within(const ControlDesign& control, std::string_view frame) {

@@ -7,6 +7,7 @@
 
 #include "common/Procedure.h"
 #include "prefs/PrefsControls.h"
+#include "prefs/PrefsDesign.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
 
@@ -14,54 +15,10 @@ namespace orvo {
 
 namespace {
 
-// What a move over each watched control does.
-enum class MoveAction {
-    None,
-    Balloon,
-    BalloonAndShowCover,
-    HideCover,
-    ButtonTextColour,
-    HighlightColour
-};
-
-struct MouseHandlers {
-    const char* control;
-    bool menuOnRightPress;
-    MoveAction move;
-    // A frame answers a move itself, so that the frames around it do not; a control
-    // also lets its own handling (selecting text, say) have the move.
-    bool keepsTheMove = true;
-};
-
-constexpr MouseHandlers kMouseHandlers[] = {
-    {"fraAbout", true, MoveAction::BalloonAndShowCover},
-    {"fraConfig", true, MoveAction::Balloon},
-    {"fraConfigInner", true, MoveAction::Balloon},
-    {"fraSounds", true, MoveAction::Balloon},
-    {"fraSoundsInner", true, MoveAction::Balloon},
-    {"fraWindow", true, MoveAction::Balloon},
-    {"fraWindowInner", true, MoveAction::Balloon},
-    {"fraPosition", false, MoveAction::Balloon},
-    {"fraPositionInner", true, MoveAction::Balloon},
-    {"fraGeneral", true, MoveAction::Balloon},
-    {"fraGeneralInner", true, MoveAction::Balloon},
-    {"fraDevelopment", true, MoveAction::Balloon},
-    {"fraDevelopmentInner", true, MoveAction::Balloon},
-    {"fraFonts", true, MoveAction::Balloon},
-    {"fraFontsInner", true, MoveAction::Balloon},
-    {"txtAboutText", true, MoveAction::HideCover},
-    {"fraScrollbarCover", false, MoveAction::HideCover},
-    {"fraDefaultEditor", false, MoveAction::ButtonTextColour},
-    {"lblGitHub", false, MoveAction::HighlightColour},
-    {"chkEnableResizing", false, MoveAction::Balloon, false},
-    {"txtPrefsFontCurrentSize", false, MoveAction::Balloon, false},
-};
-
-const MouseHandlers* mouseHandlersOf(const std::string& name) {
-    for (const MouseHandlers& handlers : kMouseHandlers) {
-        if (name == handlers.control) return &handlers;
-    }
-    return nullptr;
+// The row of a control the mouse is watched over, or nullptr.
+const ControlDesign* watchedRow(const std::string& name) {
+    const ControlDesign* design = controlDesign(name);
+    return design && design->mouse.watched ? design : nullptr;
 }
 
 }  // namespace
@@ -69,8 +26,9 @@ const MouseHandlers* mouseHandlersOf(const std::string& name) {
 PrefsMouseRouting::PrefsMouseRouting(PrefsControls& controls, std::function<void()> showMenu,
                                      std::function<void()> openSourceCode)
     : controls_(controls), showMenu_(std::move(showMenu)), openSourceCode_(std::move(openSourceCode)) {
-    for (const MouseHandlers& handlers : kMouseHandlers) {
-        QWidget& watched = controls_.control(handlers.control);
+    for (const ControlDesign& design : prefsControls()) {
+        if (!design.mouse.watched) continue;
+        QWidget& watched = controls_.control(design.name);
         watched.setMouseTracking(true);
         watched.installEventFilter(this);
     }
@@ -92,8 +50,9 @@ bool PrefsMouseRouting::eventFilter(QObject* watched, QEvent* event) {
 
 bool PrefsMouseRouting::frameMouseEvent(QWidget& widget, QEvent& event) {
     const std::string name = widget.objectName().toStdString();
-    const MouseHandlers* handlers = mouseHandlersOf(name);
-    if (!handlers) return false;
+    const ControlDesign* design = watchedRow(name);
+    if (!design) return false;
+    const FrameMouse* handlers = &design->mouse;
     if (event.type() == QEvent::MouseButtonDblClick && name == "lblGitHub") {
         openSourceCode_();
         return true;

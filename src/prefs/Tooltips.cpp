@@ -6,6 +6,7 @@
 #include "common/Procedure.h"
 #include "prefs/BalloonTip.h"
 #include "prefs/ControlValues.h"
+#include "prefs/PrefsDesign.h"
 #include "prefs/PrefsForm.h"
 #include "prefs/TooltipText.h"
 #include "prefs/planetPrefs.h"
@@ -57,13 +58,13 @@ void setPrefsTooltips() {
         if (!prefsFormLoaded()) return;
         const PrefsControls& controls = prefsForm().controls();
         const bool enabled = gblEnableTooltips == "1";
-        for (const ControlTooltip& tooltip : prefsTooltipTexts()) {
-            QWidget* control = controls.find(tooltip.control);
+        for (const ControlDesign& design : prefsControls()) {
+            if (design.tooltip.empty()) continue;
+            QWidget* control = controls.find(design.name);
             if (!control) continue;
-            control->setToolTip(enabled
-                                    ? QString::fromUtf8(tooltip.text.data(),
-                                                        static_cast<qsizetype>(tooltip.text.size()))
-                                    : QString());
+            control->setToolTip(enabled ? QString::fromUtf8(design.tooltip.data(),
+                                                            static_cast<qsizetype>(design.tooltip.size()))
+                                        : QString());
         }
     });
 }
@@ -118,7 +119,8 @@ QWidget* currentBalloonTip() {
 }
 
 void showControlBalloon(QWidget& control, const std::string& controlName) {
-    const ControlBalloon* balloon = controlBalloon(controlName);
+    const ControlDesign* design = controlDesign(controlName);
+    const BalloonText* balloon = design ? design->balloon : nullptr;
     if (!balloon) return;
     const std::string& gate =
         balloon->gatedByBalloonSetting ? gblEnableBalloonTooltips : gblEnableTooltips;

@@ -27,6 +27,10 @@ class PrefsTabStrip;
 class planetPrefs : public QWidget {
     Q_OBJECT
   public:
+    using Handler = void (planetPrefs::*)();
+    // The procedure of a control that has one of its own, or nullptr.
+    static Handler procedureOf(std::string_view control);
+
     planetPrefs();
     ~planetPrefs() override;
 

@@ -90,6 +90,14 @@ TEST_F(PrefsWindowTest, EveryBoundControlEditsASettingThatSaveWrites) {
         EXPECT_EQ(kind, design->kind);
         EXPECT_TRUE(kind == ControlKind::CheckBox || kind == ControlKind::ComboBox ||
                     kind == ControlKind::Slider || kind == ControlKind::TextBox);
+        EXPECT_EQ(planetPrefs::procedureOf(design->name) != nullptr,
+                  design->binding.onChange == OnChange::Own);
+    }
+    // Every button does something.
+    for (const ControlDesign& design : prefsControls()) {
+        if (design.kind == ControlKind::CommandButton) {
+            EXPECT_NE(planetPrefs::procedureOf(design.name), nullptr) << design.name;
+        }
     }
 }
 
@@ -604,8 +612,8 @@ TEST_F(PrefsWindowTest, HoverTextsFollowTheTooltipSetting) {
     form().checkBox("chkEnableTooltips").setChecked(false);
     EXPECT_FALSE(form().control("lblWindow").toolTip().isEmpty());
     form().button("btnSave").click();
-    for (const ControlTooltip& tooltip : prefsTooltipTexts())
-        EXPECT_TRUE(form().control(tooltip.control).toolTip().isEmpty()) << tooltip.control;
+    for (const ControlDesign& design : prefsControls())
+        EXPECT_TRUE(form().control(design.name).toolTip().isEmpty()) << design.name;
     EXPECT_EQ(planet().Widget().ToolTip, "");
 }
 

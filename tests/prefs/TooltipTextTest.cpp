@@ -67,20 +67,25 @@ TEST(FormatTooltipText, ShortTextsAndWidths) {
     }
 }
 
-TEST(TooltipTables, EveryControlNamedExists) {
-    for (const ControlTooltip& tooltip : prefsTooltipTexts()) {
-        EXPECT_NE(controlDesign(tooltip.control), nullptr) << tooltip.control;
-        EXPECT_FALSE(tooltip.text.empty()) << tooltip.control;
-    }
+TEST(TooltipTables, HoverTextsAndBalloonsAsTheRowsGiveThem) {
+    int hoverTexts = 0;
+    for (const ControlDesign& design : prefsControls()) hoverTexts += design.tooltip.empty() ? 0 : 1;
+    EXPECT_GT(hoverTexts, 50);
+    EXPECT_EQ(controlDesign("imgAboutClicked")->tooltip, "Opens the About tab");
     for (const char* name :
          {"fraGeneral", "fraPositionInner", "chkEnableResizing", "txtPrefsFontCurrentSize"}) {
-        ASSERT_NE(controlBalloon(name), nullptr) << name;
-        EXPECT_NE(controlDesign(name), nullptr) << name;
+        ASSERT_NE(controlDesign(name)->balloon, nullptr) << name;
+        EXPECT_TRUE(controlDesign(name)->mouse.watched) << name;
     }
     // The gates as the program has them: some follow the tooltip setting.
-    EXPECT_FALSE(controlBalloon("fraPosition")->gatedByBalloonSetting);
-    EXPECT_TRUE(controlBalloon("fraPositionInner")->gatedByBalloonSetting);
-    EXPECT_EQ(controlBalloon("fraScrollbarCover"), nullptr);
+    EXPECT_FALSE(controlDesign("fraPosition")->balloon->gatedByBalloonSetting);
+    EXPECT_TRUE(controlDesign("fraPositionInner")->balloon->gatedByBalloonSetting);
+    EXPECT_EQ(controlDesign("fraScrollbarCover")->balloon, nullptr);
+    // A balloon shows where the mouse is watched.
+    for (const ControlDesign& design : prefsControls())
+        if (design.balloon) {
+            EXPECT_TRUE(design.mouse.watched) << design.name;
+        }
 }
 
 }  // namespace
