@@ -14,7 +14,7 @@ qt=${ORVO_QT_WINDOWS:-$(scripts/build-qt-windows.sh)}
 # The picture, sound and help page generators run on this machine.
 cmake -S . -B build-windows/host -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=OFF \
       -DORVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-windows/host --target orvo_artwork orvo_sounds orvo_help_page -j"$(nproc)"
+cmake --build build-windows/host --target orvo_artwork orvo_sounds orvo_prefs_docs -j"$(nproc)"
 
 # A build folder configured with another Qt starts its configuration afresh.
 if [ -f build-windows/CMakeCache.txt ] &&

@@ -1,5 +1,6 @@
 """Helpers for end-to-end tests: the built widget on a virtual X display, driven with
 xdotool, looked at through screenshots and its settings file."""
+import json
 import os
 import queue
 import subprocess
@@ -205,6 +206,22 @@ def client_area(window):
             int(values["Width"]), int(values["Height"]))
 
 
+def control_place(name):
+    """A control's designed place inside the preferences window, in twips: left, top,
+    width and height, as the build wrote them from the window's control table."""
+    with open(os.environ["ORVO_PREFS_LAYOUT"]) as f:
+        return json.load(f)[name]
+
+
+def control_point(name, dx=None, dy=None):
+    """A point on a control in twips: `dx` and `dy` from its top-left corner (a negative
+    `dx` from its right edge), its middle where not given."""
+    left, top, width, height = control_place(name)
+    x = left + (width // 2 if dx is None else dx if dx >= 0 else width + dx)
+    y = top + (height // 2 if dy is None else dy)
+    return x, y
+
+
 def click_twips(window, left, top):
     """Clicks the window's inside at a designed place, given in twips."""
     x, y, _, _ = client_area(window)
@@ -212,13 +229,9 @@ def click_twips(window, left, top):
         "click", "1")
 
 
-# The level list on the Window page, in twips inside the preferences window.
-WINDOW_LEVEL_LIST = (240 + 120 + 2400 + 300, 1150 + 240 + 180 + 165)
-
-
 def choose_window_level(prefs, key):
     """Picks an entry of the level list with the keyboard, then Save."""
-    click_twips(prefs, *WINDOW_LEVEL_LIST)
+    click_twips(prefs, *control_point("cmbWindowLevel", 300))
     time.sleep(0.4)
     run("xdotool", "key", key, "Return")
     time.sleep(0.3)

@@ -186,7 +186,7 @@ class HostileSettings(unittest.TestCase):
 
 
 # The Window page's "Hidden *" box, in twips inside the preferences window.
-HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
+
 
 
 class SaveThatCannotWrite(unittest.TestCase):
@@ -217,7 +217,7 @@ class SaveThatCannotWrite(unittest.TestCase):
             before = open(widget.settings_path, "rb").read()
             allow.cannot_write(widget)
             for _ in range(2):  # hidden and shown again: a change to save
-                desktop.click_twips(prefs, *HIDING_BOX)
+                desktop.click_twips(prefs, *desktop.control_point("chkWidgetHidden", 100))
                 time.sleep(0.5)
             run("xdotool", "key", "alt+s")
             box = wait_until(lambda: windows(REPORT), 10)

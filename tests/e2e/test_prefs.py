@@ -8,7 +8,8 @@ import unittest
 
 import desktop
 from desktop import (TWIPS_PER_PIXEL, Screenshot, Widget, click_twips, client_area, close,
-                     open_preferences, planet_centre, prefs_windows, run, wait_until)
+                     control_place, control_point, open_preferences, planet_centre,
+                     prefs_windows, run, wait_until)
 
 SETTINGS = {"firstTimeRun": "false", "maximiseFormX": "1300", "maximiseFormY": "200",
             "gaugeSize": "50", "opacity": "100"}
@@ -47,9 +48,9 @@ def picture_width(shot, x, y, scale):
 
 
 # Designed places (twips, inside the window) of what the tests click.
-WINDOW_TAB = (6615 + 975 // 2, 450)
-HIDING_BOX = (240 + 120 + 2400 + 100, 1150 + 240 + 3510 + 120 + 165)
-OPACITY_SLIDER_HANDLE = (240 + 120 + 2400 + 5640 - 90, 1150 + 240 + 2220 + 150)
+WINDOW_TAB = control_point("imgWindow")
+HIDING_BOX = control_point("chkWidgetHidden", 100)
+OPACITY_SLIDER_HANDLE = control_point("sliOpacity", -90, 150)
 
 
 class Preferences(unittest.TestCase):
@@ -68,7 +69,9 @@ class Preferences(unittest.TestCase):
             click_twips(window, *WINDOW_TAB)
             self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "window", 5))
             # The window takes the Window page's height: its button row, then a margin.
-            expected = (1150 + 6300 + 150 + 360 + 200) // TWIPS_PER_PIXEL
+            _, page_top, _, page_height = control_place("fraWindow")
+            _, _, _, row_height = control_place("btnHelp")
+            expected = (page_top + page_height + 150 + row_height + 200) // TWIPS_PER_PIXEL
             self.assertTrue(wait_until(lambda: abs(client_area(window)[3] - expected) <= 1, 5),
                             client_area(window))
 
@@ -101,8 +104,11 @@ class Preferences(unittest.TestCase):
                          lastSelectedTab="general")):
             window = open_from_menu()
             x, y, _, _ = client_area(window)
-            pointer = (x + (240 + 120 + 600) // TWIPS_PER_PIXEL,
-                       y + (1150 + 240 + 2900) // TWIPS_PER_PIXEL)  # empty part of the page
+            # An empty part of the page, below the notes of its second row.
+            left, top, _, _ = control_place("fraGeneralInner")
+            _, note_top, _, note_height = control_place("lblGeneral(4)")
+            pointer = (x + (left + 480) // TWIPS_PER_PIXEL,
+                       y + (note_top + note_height + 600) // TWIPS_PER_PIXEL)
             run("xdotool", "mousemove", str(pointer[0]), str(pointer[1] - 4))
             run("xdotool", "mousemove", str(pointer[0]), str(pointer[1]))
             balloon = wait_until(lambda: tooltip_below(pointer), timeout=5)

@@ -135,16 +135,15 @@ class WindowsProgram(unittest.TestCase):
             time.sleep(1.0)
             keep("preferences")
             if SHOTS:  # every page, to look at
-                for tab, left in (("general", 240), ("config", 1215), ("fonts", 2280),
-                                  ("sounds", 3315), ("position", 4410), ("development", 5490),
-                                  ("window", 6615), ("about", 7695)):
-                    desktop.click_twips(prefs, left + 450, 450)
+                for tab in ("General", "Config", "Fonts", "Sounds", "Position", "Development",
+                            "Window", "About"):
+                    desktop.click_twips(prefs, *desktop.control_point("img" + tab))
                     time.sleep(0.6)
-                    keep("preferences-" + tab)
-                desktop.click_twips(prefs, 240 + 450, 450)
+                    keep("preferences-" + tab.lower())
+                desktop.click_twips(prefs, *desktop.control_point("imgGeneral"))
                 time.sleep(0.6)
             # "Run this widget at Windows Startup" is the first check box of General.
-            desktop.click_twips(prefs, 3000, 1200 + 480 + 100)
+            desktop.click_twips(prefs, *desktop.control_point("chkGenStartup", 100))
             time.sleep(0.5)
             run("xdotool", "key", "alt+s")
             self.assertTrue(wait_until(

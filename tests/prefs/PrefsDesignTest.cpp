@@ -8,83 +8,87 @@
 namespace orvo {
 namespace {
 
-TEST(PrefsDesign, EveryControlNamedInTheTablesExistsOnce) {
+const ControlDesign& named(std::string_view name) {
+    const ControlDesign* design = controlDesign(name);
+    if (!design) ADD_FAILURE() << "no control " << name;
+    static const ControlDesign none{"", ControlKind::Frame, "", "", {}};
+    return design ? *design : none;
+}
+
+TEST(PrefsDesign, EveryNameTheTablesUseIsAControlOfItsKind) {
     std::set<std::string> names;
     for (const ControlDesign& control : prefsControls()) {
         EXPECT_TRUE(names.insert(std::string(control.name)).second) << control.name;
-        // A container comes before what it holds.
+        // A container comes before what it holds, and is a frame.
         if (!control.container.empty()) {
             EXPECT_TRUE(names.count(std::string(control.container))) << control.name;
+            EXPECT_EQ(named(control.container).kind, ControlKind::Frame) << control.name;
+        }
+        if (!control.labelledBy.empty()) {
+            EXPECT_EQ(named(control.labelledBy).kind, ControlKind::Label) << control.name;
         }
     }
-    for (const char* name : {"btnSave",
-                             "btnCancel",
-                             "btnHelp",
-                             "lblAsterix",
-                             "chkEnableResizing",
-                             "fraScrollbarCover",
-                             "txtAboutText",
-                             "lblMajorVersion",
-                             "lblMinorVersion",
-                             "lblRevisionNum",
-                             "lblDotDot",
-                             "btnAboutDebugInfo",
-                             "btnFacebook",
-                             "btnUpdate",
-                             "btnDonate",
-                             "chkGenStartup",
-                             "chkGaugeFunctions",
-                             "sliGaugeSize",
-                             "cmbScrollWheelDirection",
-                             "chkEnableTooltips",
-                             "chkEnableBalloonTooltips",
-                             "chkShowTaskbar",
-                             "chkEnableSounds",
-                             "cmbAspectHidden",
-                             "cmbWidgetPosition",
-                             "cmbWidgetLandscape",
-                             "txtLandscapeHoffset",
-                             "txtLandscapeVoffset",
-                             "cmbWidgetPortrait",
-                             "txtPortraitHoffset",
-                             "txtPortraitYoffset",
-                             "chkPreventDragging",
-                             "cmbDebug",
-                             "txtDblClickCommand",
-                             "txtOpenFile",
-                             "btnOpenFile",
-                             "txtDefaultEditor",
-                             "btnDefaultEditor",
-                             "fraDefaultEditor",
-                             "cmbWindowLevel",
-                             "chkIgnoreMouse",
-                             "sliOpacity",
-                             "chkWidgetHidden",
-                             "fraHiding",
-                             "cmbHidingTime",
-                             "txtPrefsFont",
-                             "txtPrefsFontSize",
-                             "btnPrefsFont",
-                             "txtPrefsFontCurrentSize",
-                             "lblCurrentFontsTab",
-                             "lblGitHub",
-                             "lblFontsTab(0)",
-                             "lblFontsTab(1)",
-                             "lblFontsTab(2)",
-                             "lblFontsTab(6)",
-                             "lblFontsTab(7)",
-                             "lblPosition(6)",
-                             "lblGaugeSize(0)",
-                             "lblGaugeSize(5)"}) {
-        EXPECT_TRUE(names.count(name)) << name;
+    for (const ListDesign& list : prefsLists()) EXPECT_EQ(named(list.name).kind, ControlKind::ComboBox);
+    for (const SliderDesign& slider : prefsSliders()) {
+        EXPECT_EQ(named(slider.name).kind, ControlKind::Slider);
+        EXPECT_LE(slider.minimum, slider.value);
+        EXPECT_LE(slider.value, slider.maximum);
     }
     for (const TabDesign& tab : prefsTabs()) {
-        for (std::string_view name : {tab.buttonFrame, tab.captionLabel, tab.normalPicture,
-                                      tab.clickedPicture, tab.pageFrame}) {
-            EXPECT_TRUE(names.count(std::string(name))) << name;
-        }
+        EXPECT_EQ(named(tab.buttonFrame).kind, ControlKind::Frame);
+        EXPECT_EQ(named(tab.captionLabel).kind, ControlKind::Label);
+        EXPECT_EQ(named(tab.normalPicture).kind, ControlKind::Image);
+        EXPECT_EQ(named(tab.clickedPicture).kind, ControlKind::Image);
+        EXPECT_EQ(named(tab.pageFrame).kind, ControlKind::Frame);
+        EXPECT_EQ(named(tab.pageFrame).caption, tab.pageCaption);
+        EXPECT_EQ(named(tab.captionLabel).caption, tab.caption);
+        EXPECT_EQ(named(tab.pageFrame).rect.height, tab.pageHeight);
         if (!tab.innerFrame.empty()) {
-            EXPECT_TRUE(names.count(std::string(tab.innerFrame)));
+            EXPECT_EQ(named(tab.innerFrame).container, tab.pageFrame);
+        }
+    }
+}
+
+// Controls that lie over each other on purpose: the cover over the About text's
+// scroll bar, and the dots between the numbers of the version, drawn behind them.
+bool overlapsByDesign(std::string_view a, std::string_view b) {
+    const auto pair = [&](std::string_view x, std::string_view y) {
+        return (a == x && b == y) || (a == y && b == x);
+    };
+    return pair("fraScrollbarCover", "txtAboutText") || pair("lblDotDot", "lblMinorVersion") ||
+           pair("lblDotDot", "lblRevisionNum");
+}
+
+TEST(PrefsDesign, EveryControlLiesInsideItsContainerAndNoneOverlap) {
+    const auto controls = prefsControls();
+    for (const ControlDesign& control : controls) {
+        SCOPED_TRACE(std::string(control.name));
+        const TwipsRect& r = control.rect;
+        EXPECT_GT(r.width, 0);
+        EXPECT_GT(r.height, 0);
+        const bool onWindow = control.container.empty();
+        const int width = onWindow ? kDesignedWidth : named(control.container).rect.width;
+        const int height = onWindow ? kDesignedHeight : named(control.container).rect.height;
+        // The tab buttons start just above the window's edge, which hides their top line.
+        EXPECT_GE(r.top, onWindow && r.top == kTabButtonTop ? kTabButtonTop : 0);
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.left + r.width, width);
+        EXPECT_LE(r.top + r.height, height);
+    }
+    // Shown siblings do not overlap; the pages, of which one shows at a time, and the
+    // controls of the button row that take turns are left out.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const ControlDesign& a = controls[i];
+            const ControlDesign& b = controls[j];
+            if (a.container != b.container || (a.style & kHidden) || (b.style & kHidden)) continue;
+            if (a.container.empty() && (a.rect.top == kPageTop || b.rect.top == kPageTop)) continue;
+            if (overlapsByDesign(a.name, b.name)) continue;
+            const bool apart = a.rect.left + a.rect.width <= b.rect.left ||
+                               b.rect.left + b.rect.width <= a.rect.left ||
+                               a.rect.top + a.rect.height <= b.rect.top ||
+                               b.rect.top + b.rect.height <= a.rect.top;
+            EXPECT_TRUE(apart) << a.name << " and " << b.name;
         }
     }
 }
@@ -94,17 +98,17 @@ TEST(PrefsDesign, TabStripAsDesigned) {
     ASSERT_EQ(tabs.size(), 8u);
     const char* keys[] = {"general",  "config",      "fonts",  "sounds",
                           "position", "development", "window", "about"};
-    const int heights[] = {3422, 4852, 3615, 1965, 7440, 6663, 6300, 8580};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(tabs[i].key, keys[i]);
-        EXPECT_EQ(tabs[i].pageHeight, heights[i]);
         const ControlDesign& button = *controlDesign(tabs[i].buttonFrame);
         EXPECT_EQ(button.rect.left, tabs[i].left);
         EXPECT_EQ(button.rect.width, tabs[i].width);
-        EXPECT_EQ(button.rect.height, 1140);
-        EXPECT_EQ(controlDesign(tabs[i].pageFrame)->caption, tabs[i].pageCaption);
-        EXPECT_EQ(controlDesign(tabs[i].captionLabel)->caption, tabs[i].caption);
+        // Left to right, each after the one before.
+        if (i > 0) {
+            EXPECT_GE(tabs[i].left, tabs[i - 1].left + tabs[i - 1].width) << tabs[i].key;
+        }
     }
+    // The last button's edge sets the window's width.
     EXPECT_EQ(tabs.back().left + tabs.back().width, 8670);
     EXPECT_EQ(tabByKey("Sounds"), nullptr);
     EXPECT_EQ(tabByKey(""), nullptr);

@@ -1,21 +1,32 @@
-// Writes the help page of the preferences window from the window's own tables.
-//   orvo_help_page FILE
+// Writes, from the preferences window's own tables, its help page and the designed
+// place of each of its controls (for the tests that click the built window).
+//   orvo_prefs_docs PAGE LAYOUT
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "prefs/PrefsHelpPage.h"
+#include "prefs/PrefsLayout.h"
+
+namespace {
+
+bool write(const char* path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (out) return true;
+    std::fprintf(stderr, "orvo_prefs_docs: cannot write %s\n", path);
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orvo_help_page FILE\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: orvo_prefs_docs PAGE LAYOUT\n");
         return 2;
     }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << orvo::prefsHelpPage();
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "orvo_help_page: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    const bool page = write(argv[1], orvo::prefsHelpPage());
+    const bool layout = write(argv[2], orvo::prefsLayoutJson());
+    return page && layout ? 0 : 1;
 }
