@@ -8,6 +8,7 @@
 #include "prefs/ImageControl.h"
 #include "prefs/PrefsForm.h"
 #include "prefs/PrefsGeometry.h"
+#include "prefs/PrefsScaledLayout.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/planetPrefs.h"
 
@@ -60,49 +61,15 @@ void planetPrefs::Form_Resize() {
 
 void planetPrefs::SaveSizes() {
     Procedure{"SaveSizes", kPrefsUnit}.run([&] {
-        controlPositions_.clear();
-        for (QWidget* widget : controls_->all())
-            controlPositions_.push_back({controls_->rect(*widget), widget->font().pointSizeF()});
-        savedScaleWidth_ = ScaleWidth();
-        savedScaleHeight_ = ScaleHeight();
+        scaledLayout_->record(ScaleWidth(), ScaleHeight());
         if (Width() > 0 && Height() > 0) resizeAspect_ = Height() / Width();
     });
 }
 
 void planetPrefs::ResizeControls() {
     Procedure{"ResizeControls", kPrefsUnit}.run([&] {
-        if (controlPositions_.size() != controls_->all().size() || savedScaleWidth_ <= 0 ||
-            savedScaleHeight_ <= 0) {
-            return;  // nothing recorded yet
-        }
-        const double x = ScaleWidth() / savedScaleWidth_;
-        const double y = ScaleHeight() / savedScaleHeight_;
-        const auto scaled = [](int twips, double scale) {
-            return static_cast<int>(std::lround(twips * scale));
-        };
-        for (std::size_t i = 0; i < controlPositions_.size(); ++i) {
-            QWidget& widget = *controls_->all()[i];
-            const ControlPosition& recorded = controlPositions_[i];
-            TwipsRect rect{scaled(recorded.rect.left, x), scaled(recorded.rect.top, y),
-                           scaled(recorded.rect.width, x), scaled(recorded.rect.height, y)};
-            switch (controls_->kind(widget)) {
-                case ControlKind::ComboBox:
-                    rect.height = controls_->rect(widget).height;  // a list keeps its height
-                    break;
-                case ControlKind::Image:
-                    rect.height = rect.width;  // tab pictures stay square
-                    break;
-                default:
-                    break;
-            }
-            controls_->setRect(widget, rect);
-            if (recorded.fontSize > 0 && controls_->kind(widget) != ControlKind::Image) {
-                QFont font = widget.font();
-                font.setPointSizeF(std::max(1.0, recorded.fontSize * y));
-                widget.setFont(font);
-            }
-            widget.update();
-        }
+        if (!scaledLayout_->recorded()) return;
+        scaledLayout_->scaleTo(ScaleWidth(), ScaleHeight());
         // The font size now in use, for the user's information.
         QLineEdit& current = textBox("txtPrefsFontCurrentSize");
         current.setText(QString::number(current.font().pointSizeF(), 'f', 1));

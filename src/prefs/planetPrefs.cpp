@@ -27,6 +27,7 @@
 #include "prefs/PrefsForm.h"
 #include "prefs/PrefsGeometry.h"
 #include "prefs/PrefsMouseRouting.h"
+#include "prefs/PrefsScaledLayout.h"
 #include "prefs/PrefsTabStrip.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
@@ -96,6 +97,7 @@ planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Window), menu_(prefsMenuEntrie
     const double twipsPerPixel =
         gblScreenTwipsPerPixelX > 0 ? double(gblScreenTwipsPerPixelX) : double(fTwipsPerPixelX());
     controls_ = std::make_unique<PrefsControls>(*this, twipsPerPixel);
+    scaledLayout_ = std::make_unique<PrefsScaledLayout>(*controls_);
     setClientSize(controls_->pixels(kDesignedWidth), controls_->pixels(kDesignedHeight));
     positionTimer_ = std::make_unique<Timer>(this, kPositionIntervalMs, false,
                                              [this] { positionTimer_Timer(); });

@@ -20,6 +20,7 @@ namespace orvo {
 
 class ImageControl;
 class PrefsMouseRouting;
+class PrefsScaledLayout;
 class PrefsTabStrip;
 
 // The preferences window: eight pages behind a strip of picture buttons, the values
@@ -168,15 +169,7 @@ class planetPrefs : public QWidget {
     std::unique_ptr<PrefsTabStrip> tabStrip_;
     std::unique_ptr<PrefsMouseRouting> mouseRouting_;
 
-    // The layout recorded when corner resizing was switched on, one entry per control
-    // in the controls' order: the designed place in twips and the font size in points.
-    struct ControlPosition {
-        TwipsRect rect;
-        double fontSize = 0;
-    };
-    std::vector<ControlPosition> controlPositions_;
-    double savedScaleWidth_ = 0;
-    double savedScaleHeight_ = 0;
+    std::unique_ptr<PrefsScaledLayout> scaledLayout_;
     // Height to width of the window as recorded: the corner keeps it.
     double resizeAspect_ = double(kDesignedHeight) / kDesignedWidth;
 };

@@ -12,6 +12,7 @@
 #include "prefs/PrefsControls.h"
 #include "prefs/PrefsDesign.h"
 #include "prefs/PrefsMouseRouting.h"
+#include "prefs/PrefsScaledLayout.h"
 #include "prefs/PrefsTabStrip.h"
 
 namespace orvo {
@@ -80,6 +81,35 @@ TEST_F(PrefsPartsTest, TheMouseOverTheFramesIsRoutedByTheirRows) {
     EXPECT_FALSE(cover.isVisibleTo(&window));
     send(controls.control("fraAbout"), QEvent::MouseMove);
     EXPECT_TRUE(cover.isVisibleTo(&window));
+}
+
+TEST_F(PrefsPartsTest, TheScaledLayoutGrowsFromItsRecordAndComesBackToIt) {
+    PrefsScaledLayout layout(controls);
+    layout.scaleTo(18000, 22000);  // nothing recorded: nothing moves
+    const TwipsRect box = controls.rect(controls.control("txtDblClickCommand"));
+    EXPECT_EQ(box.width, controlDesign("txtDblClickCommand")->rect.width);
+
+    layout.record(9000, 11000);
+    const TwipsRect list = controls.rect(controls.control("cmbDebug"));
+    const TwipsRect picture = controls.rect(controls.control("imgGeneral"));
+    layout.scaleTo(18000, 16500);  // twice as wide, half as tall again
+    const TwipsRect grown = controls.rect(controls.control("txtDblClickCommand"));
+    EXPECT_NEAR(grown.left, box.left * 2, 15);
+    EXPECT_NEAR(grown.width, box.width * 2, 15);
+    EXPECT_NEAR(grown.top, box.top * 1.5, 15);
+    EXPECT_EQ(controls.rect(controls.control("cmbDebug")).height, list.height);  // a list keeps it
+    const TwipsRect square = controls.rect(controls.control("imgGeneral"));
+    EXPECT_EQ(square.height, square.width);
+    EXPECT_NEAR(square.width, picture.width * 2, 15);
+
+    layout.scaleTo(9000, 11000);
+    for (const char* name : {"txtDblClickCommand", "cmbDebug", "imgGeneral", "fraAbout"}) {
+        const TwipsRect back = controls.rect(controls.control(name));
+        const TwipsRect before = controlDesign(name)->rect;
+        EXPECT_NEAR(back.left, before.left, 15) << name;
+        EXPECT_NEAR(back.top, before.top, 15) << name;
+        EXPECT_NEAR(back.width, before.width, 15) << name;
+    }
 }
 
 }  // namespace
