@@ -1,8 +1,4 @@
 // The light and dark shades of the preferences window and its tab pictures.
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "common/FileChecks.h"
 #include "common/MessageBox.h"
@@ -10,6 +6,7 @@
 #include "common/SystemTheme.h"
 #include "platform/Platform.h"
 #include "prefs/ImageControl.h"
+#include "prefs/PrefsShade.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/ThemeRules.h"
 #include "prefs/planetPrefs.h"
@@ -25,63 +22,12 @@ namespace {
 constexpr const char* kPictureOrder[] = {"config",      "general", "position", "fonts",
                                          "development", "sounds",  "window",   "about"};
 
-const QColor kFieldColour(Qt::white);
-
-void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(role, colour);
-    control.setPalette(palette);
-}
-
 }  // namespace
 
 void planetPrefs::setThemeShade(std::int16_t red, std::int16_t green, std::int16_t blue) {
     // A control that refuses its colour does not stop the others or the write.
     Procedure proc{"setThemeShade", kPrefsUnit};
-    const QColor colour(red, green, blue);
-    proc.step([&] {
-        setBackground(*this, QPalette::Window, colour);
-        setAutoFillBackground(true);
-    });
-    for (QWidget* widget : controls_->all()) {
-        proc.step([&] {
-            switch (controls_->kind(*widget)) {
-                case ControlKind::CommandButton:
-                    setBackground(*widget, QPalette::Button, colour);
-                    // Button text stays dark on either shade, whatever the desktop's scheme.
-                    setBackground(*widget, QPalette::ButtonText, Qt::black);
-                    break;
-                case ControlKind::CheckBox:
-                case ControlKind::Label:
-                    // Drawn over their frame, which has the same colour: they are not
-                    // filled, so a frame's own shading shows through them evenly.
-                    setBackground(*widget, widget->backgroundRole(), colour);
-                    break;
-                case ControlKind::Frame:
-                    setBackground(*widget, QPalette::Window, colour);
-                    widget->setAutoFillBackground(true);
-                    break;
-                case ControlKind::TextBox:
-                case ControlKind::MultiLineText:
-                    // Fields are white in either shade, as their dark text needs on any
-                    // desktop, a dark one too.
-                    setBackground(*widget, QPalette::Base, kFieldColour);
-                    break;
-                case ControlKind::ComboBox: {
-                    // A closed list is drawn as a button; its open list is a field.
-                    setBackground(*widget, QPalette::Button, colour);
-                    QAbstractItemView& list = *static_cast<QComboBox*>(widget)->view();
-                    setBackground(list, QPalette::Base, kFieldColour);
-                    setBackground(list, QPalette::Text, widget->palette().color(QPalette::Text));
-                    break;
-                }
-                default:
-                    break;
-            }
-            if (controls_->kind(*widget) == ControlKind::CheckBox)
-                setBackground(*widget, QPalette::Base, kFieldColour);  // the box of the tick
-        });
-    }
+    PrefsShade(*this, *controls_).paint(QColor(red, green, blue), proc);
     proc.step([&] {
         const bool dark = isDarkShade(red);
         menu_.entry("mnuLight").checked = !dark;
@@ -91,14 +37,6 @@ void planetPrefs::setThemeShade(std::int16_t red, std::int16_t green, std::int16
         else
             setIconImagesLight();
     });
-    for (const char* name : {"sliGaugeSize", "sliOpacity"}) {
-        proc.step([&] {
-            setBackground(control(name), QPalette::Window, colour);
-            setBackground(control(name), QPalette::Button, colour);  // the handle
-            control(name).setAutoFillBackground(true);
-        });
-    }
-    proc.step([&] { setBackground(control("txtAboutText"), QPalette::Base, colour); });
     proc.step(
         [&] { sPutINISetting(gblSettingsSection, "skinTheme", gblSkinTheme, gblSettingsFile); });
 }

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/Procedure.h"
 #include "prefs/PrefsControls.h"
 #include "prefs/PrefsDesign.h"
 #include "prefs/PrefsMouseRouting.h"
 #include "prefs/PrefsScaledLayout.h"
+#include "prefs/PrefsShade.h"
 #include "prefs/PrefsTabStrip.h"
+#include "prefs/PrefsUnit.h"
 
 namespace orvo {
 namespace {
@@ -109,6 +112,23 @@ TEST_F(PrefsPartsTest, TheScaledLayoutGrowsFromItsRecordAndComesBackToIt) {
         EXPECT_NEAR(back.left, before.left, 15) << name;
         EXPECT_NEAR(back.top, before.top, 15) << name;
         EXPECT_NEAR(back.width, before.width, 15) << name;
+    }
+}
+
+TEST_F(PrefsPartsTest, AShadeColoursTheWindowAndKeepsTheFieldsWhite) {
+    for (const QColor shade : {QColor(212, 208, 199), QColor(240, 240, 240)}) {
+        Procedure procedure{"setThemeShade", kPrefsUnit};
+        PrefsShade(window, controls).paint(shade, procedure);
+        EXPECT_EQ(window.palette().color(QPalette::Window), shade);
+        for (const char* frame : {"fraGeneral", "fraHiding", "fraScrollbarCover"})
+            EXPECT_EQ(controls.control(frame).palette().color(QPalette::Window), shade) << frame;
+        for (const char* field : {"txtDblClickCommand", "chkGenStartup"})
+            EXPECT_EQ(controls.control(field).palette().color(QPalette::Base), Qt::white) << field;
+        EXPECT_EQ(controls.control("btnSave").palette().color(QPalette::Button), shade);
+        EXPECT_EQ(controls.control("btnSave").palette().color(QPalette::ButtonText), Qt::black);
+        EXPECT_EQ(controls.control("cmbDebug").palette().color(QPalette::Button), shade);
+        EXPECT_EQ(controls.control("sliOpacity").palette().color(QPalette::Button), shade);
+        EXPECT_EQ(controls.control("txtAboutText").palette().color(QPalette::Base), shade);
     }
 }
 

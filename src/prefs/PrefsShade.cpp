@@ -1,0 +1,80 @@
+#include "prefs/PrefsShade.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QWidget>
+
+#include "common/Procedure.h"
+#include "prefs/PrefsControls.h"
+
+namespace orvo {
+
+namespace {
+
+const QColor kFieldColour(Qt::white);
+
+void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(role, colour);
+    control.setPalette(palette);
+}
+
+}  // namespace
+
+void PrefsShade::paint(const QColor& colour, Procedure& procedure) {
+    procedure.step([&] {
+        setBackground(window_, QPalette::Window, colour);
+        window_.setAutoFillBackground(true);
+    });
+    for (QWidget* control : controls_.all())
+        procedure.step([&] { paintControl(*control, colour); });
+    for (const char* name : {"sliGaugeSize", "sliOpacity"}) {
+        procedure.step([&] {
+            QWidget& slider = controls_.control(name);
+            setBackground(slider, QPalette::Window, colour);
+            setBackground(slider, QPalette::Button, colour);  // the handle
+            slider.setAutoFillBackground(true);
+        });
+    }
+    procedure.step(
+        [&] { setBackground(controls_.control("txtAboutText"), QPalette::Base, colour); });
+}
+
+void PrefsShade::paintControl(QWidget& control, const QColor& colour) {
+    switch (controls_.kind(control)) {
+        case ControlKind::CommandButton:
+            setBackground(control, QPalette::Button, colour);
+            // Button text stays dark on either shade, whatever the desktop's scheme.
+            setBackground(control, QPalette::ButtonText, Qt::black);
+            break;
+        case ControlKind::CheckBox:
+            setBackground(control, control.backgroundRole(), colour);
+            setBackground(control, QPalette::Base, kFieldColour);  // the box of the tick
+            break;
+        case ControlKind::Label:
+            // Drawn over their frame, which has the same colour: they are not filled, so
+            // a frame's own shading shows through them evenly.
+            setBackground(control, control.backgroundRole(), colour);
+            break;
+        case ControlKind::Frame:
+            setBackground(control, QPalette::Window, colour);
+            control.setAutoFillBackground(true);
+            break;
+        case ControlKind::TextBox:
+        case ControlKind::MultiLineText:
+            setBackground(control, QPalette::Base, kFieldColour);
+            break;
+        case ControlKind::ComboBox: {
+            // A closed list is drawn as a button; its open list is a field.
+            setBackground(control, QPalette::Button, colour);
+            QAbstractItemView& list = *static_cast<QComboBox&>(control).view();
+            setBackground(list, QPalette::Base, kFieldColour);
+            setBackground(list, QPalette::Text, control.palette().color(QPalette::Text));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace orvo
