@@ -41,6 +41,11 @@ PrefsMouseRouting::PrefsMouseRouting(PrefsControls& controls, std::function<void
 }
 
 bool PrefsMouseRouting::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the watched frames passes here, paints too: only these matter.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove)
+        return false;
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     auto& about = controls_.get<QPlainTextEdit>("txtAboutText");

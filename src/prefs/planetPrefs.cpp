@@ -2,7 +2,6 @@
 // strip and the mouse over its frames (each a part of its own), and its menu.
 #include "prefs/planetPrefs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
