@@ -16,6 +16,8 @@
 #include "common/Shell.h"
 #include "platform/Platform.h"
 #include "prefs/ControlValues.h"
+#include "prefs/PrefsBoundValues.h"
+#include "prefs/PrefsForm.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
 #include "prefs/planetPrefs.h"
@@ -66,6 +68,7 @@ constexpr std::pair<std::string_view, planetPrefs::Handler> kProcedures[] = {
     {"btnSave", &planetPrefs::btnSave_Click},
     {"btnCancel", &planetPrefs::btnCancel_Click},
     {"btnHelp", &planetPrefs::btnHelp_Click},
+    {"chkEnableResizing", &planetPrefs::chkEnableResizing_Click},
     {"btnOpenFile", &planetPrefs::btnOpenFile_Click},
     {"btnDefaultEditor", &planetPrefs::btnDefaultEditor_Click},
     {"btnAboutDebugInfo", &planetPrefs::btnAboutDebugInfo_Click},
@@ -83,6 +86,10 @@ planetPrefs::Handler planetPrefs::procedureOf(std::string_view control) {
 
 void planetPrefs::enableSave() {
     button("btnSave").setEnabled(true);
+}
+
+void planetPrefs::disableSave() {
+    button("btnSave").setEnabled(false);
 }
 
 void planetPrefs::saveOnlyChange(const std::string& procedure) {
@@ -130,26 +137,39 @@ void planetPrefs::cmbAspectHidden_Click() {
 void planetPrefs::cmbWidgetPosition_Click() {
     Procedure proc{"cmbWidgetPosition_Click", kPrefsUnit};
     proc.step([&] { enableSave(); });
-    proc.step([&] { applyDependentRule("cmbWidgetPosition"); });
+    proc.step([&] { boundValues_->applyDependences("cmbWidgetPosition"); });
 }
 
 void planetPrefs::cmbDebug_Click() {
     Procedure proc{"cmbDebug_Click", kPrefsUnit};
     proc.step([&] { enableSave(); });
-    proc.step([&] { applyDependentRule("cmbDebug"); });
+    proc.step([&] { boundValues_->applyDependences("cmbDebug"); });
+}
+
+std::pair<const char*, const char*> planetPrefs::positionBoxes() {
+    if (gblScreenOrientation == "landscape") return {"txtLandscapeHoffset", "txtLandscapeVoffset"};
+    return {"txtPortraitHoffset", "txtPortraitYoffset"};
 }
 
 void planetPrefs::fillPositionBoxes(bool withPosition) {
-    const bool landscape = gblScreenOrientation == "landscape";
+    const auto [x, y] = positionBoxes();
     Procedure proc{"chkPreventDragging_Click", kPrefsUnit};
-    proc.step([&] {
-        setBoxText(textBox(landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset"),
-                   withPosition ? windowPositionText(true) : "");
-    });
-    proc.step([&] {
-        setBoxText(textBox(landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset"),
-                   withPosition ? windowPositionText(false) : "");
-    });
+    proc.step([&] { setBoxText(textBox(x), withPosition ? windowPositionText(true) : ""); });
+    proc.step([&] { setBoxText(textBox(y), withPosition ? windowPositionText(false) : ""); });
+}
+
+// A locked widget shows where it is, with the place last sampled as the boxes' tips.
+void planetPrefs::showLockedPlace() {
+    if (gblPreventDragging != "1") return;
+    const bool placed = gblWidgetHost && gblWidgetHost->planetForm;
+    QLineEdit& x = textBox(positionBoxes().first);
+    QLineEdit& y = textBox(positionBoxes().second);
+    setBoxText(x, placed ? windowPositionText(true) : numberToTrimmedText(0));
+    setBoxText(y, placed ? windowPositionText(false) : numberToTrimmedText(0));
+    x.setToolTip(QString::fromStdString("Last Sampled Form X Horizontal Position : " +
+                                        gblMaximiseFormX + "px"));
+    y.setToolTip(QString::fromStdString("Last Sampled Form Y Vertical Position : " +
+                                        gblMaximiseFormY + "px"));
 }
 
 void planetPrefs::chkPreventDragging_Click() {
@@ -219,12 +239,7 @@ void planetPrefs::btnDefaultEditor_Click() {
 
 void planetPrefs::btnSave_Click() {
     Procedure{"btnSave_Click", kPrefsUnit}.run([&] {
-        for (const ControlDesign* design : boundControls()) {
-            // While debugging is off the editor box shows an example, not the stored path.
-            if ((design->binding.flags & kCopiedWhileEnabled) && !control(design->name).isEnabled())
-                continue;
-            *design->binding.setting = settingText(*design);
-        }
+        boundValues_->copyToSettings();
 
         savestring(platform::kHkeyCurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
                    "planetWidget", gblStartup == "1" ? startupCommand() : std::string{});
@@ -250,6 +265,27 @@ void planetPrefs::btnSave_Click() {
         activateWindow();
         // Save stays at hand while the changes are not in the file.
         button("btnSave").setEnabled(!written);
+    });
+}
+
+void planetPrefs::chkEnableResizing_Click() {
+    Procedure{"chkEnableResizing_Click", kPrefsUnit}.run([&] {
+        if (checkBox("chkEnableResizing").isChecked()) {
+            cornerResizingEnabled = true;
+            showResizedFontSize(true);
+            controls().setCaption(control("chkEnableResizing"), "Disable Corner Resizing");
+            setframeHeights();
+            return;
+        }
+        cornerResizingEnabled = false;
+        showResizedFontSize(false);
+        // A fresh window at the designed size and the saved place.
+        unloadPrefsForm();
+        planetPrefs& fresh = prefsForm();
+        fresh.show();
+        readPrefsPosition();
+        fresh.controls().setCaption(fresh.control("chkEnableResizing"), "Enable Corner Resizing");
+        fresh.setframeHeights();
     });
 }
 

@@ -147,13 +147,11 @@ QWidget* PrefsControls::create(const ControlDesign& design, QWidget& container) 
         case ControlKind::Slider: {
             auto* slider = new QSlider(Qt::Horizontal, &container);
             slider->setTickPosition(QSlider::TicksBelow);
-            for (const SliderDesign& range : prefsSliders()) {
-                if (range.name != design.name) continue;
-                slider->setRange(range.minimum, range.maximum);
-                slider->setValue(range.value);
-                slider->setTickInterval(range.tickFrequency);
-                slider->setPageStep(range.tickFrequency);
-            }
+            const SliderRange& range = design.range;
+            slider->setRange(range.minimum, range.maximum);
+            slider->setValue(range.value);
+            slider->setTickInterval(range.tickFrequency);
+            slider->setPageStep(range.tickFrequency);
             widget = slider;
             break;
         }

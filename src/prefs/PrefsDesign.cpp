@@ -53,32 +53,6 @@ constexpr std::array kTabs = {
               "Opens the About tab"},
 };
 
-constexpr ListItem kUpDown[] = {{"up", 0}, {"down", 1}};
-constexpr ListItem kAspects[] = {{"none", 0}, {"portrait", 1}, {"landscape", 2}};
-constexpr ListItem kDisabledEnabled[] = {{"disabled", 0}, {"enabled", 1}};
-constexpr ListItem kDebug[] = {{"Debug OFF", 0}, {"Debug ON", 1}};
-// Inserted at the top one after the other, so the list reads the other way round.
-constexpr ListItem kWindowLevels[] = {{"Keep on top of other windows", std::nullopt},
-                                      {"Normal", std::nullopt},
-                                      {"Keep below all other windows", std::nullopt}};
-constexpr ListItem kHidingTimes[] = {{"1 minute", 1},   {"5 minutes", 5},  {"10 minutes", 10},
-                                     {"20 minutes", 20}, {"30 minutes", 30}, {"I hour", 60}};
-
-constexpr std::array kLists = {
-    ListDesign{"cmbScrollWheelDirection", kUpDown},
-    ListDesign{"cmbAspectHidden", kAspects},
-    ListDesign{"cmbWidgetPosition", kDisabledEnabled},
-    ListDesign{"cmbWidgetLandscape", kDisabledEnabled},
-    ListDesign{"cmbWidgetPortrait", kDisabledEnabled},
-    ListDesign{"cmbDebug", kDebug},
-    ListDesign{"cmbWindowLevel", kWindowLevels, true},
-    ListDesign{"cmbHidingTime", kHidingTimes},
-};
-
-constexpr std::array kSliders = {
-    SliderDesign{"sliGaugeSize", 5, 220, 100, 6},
-    SliderDesign{"sliOpacity", 20, 100, 100, 6},
-};
 // clang-format on
 
 }  // namespace
@@ -114,12 +88,11 @@ std::span<const ControlDesign> prefsControls() {
     return controls;
 }
 
-std::span<const ListDesign> prefsLists() {
-    return kLists;
-}
-
-std::span<const SliderDesign> prefsSliders() {
-    return kSliders;
+std::vector<const ControlDesign*> buttonRowControls() {
+    std::vector<const ControlDesign*> row;
+    for (const ControlDesign& control : prefsControls())
+        if (control.buttonRow.member) row.push_back(&control);
+    return row;
 }
 
 std::vector<const ControlDesign*> boundControls() {

@@ -49,6 +49,7 @@ enum class OnChange {
 
 enum BindingFlags : unsigned {
     kCopiedWhileEnabled = 1u << 0,  // Save takes the value only while the control is enabled
+    kReleaseIsAClick = 1u << 1,     // letting go of the slider is a change of its own
 };
 
 // The setting a control edits: a text of the settings record, the line of the
@@ -88,6 +89,47 @@ struct FrameMouse {
     bool menuOnRightPress = false;
     MoveAction move = MoveAction::None;
     bool keepsTheMove = true;
+    std::string_view cover = {};  // the control a move shows or hides
+};
+
+struct ListItem {
+    std::string_view text;
+    std::optional<int> data;
+};
+
+// A drop-down list's items in list order. A list built by inserting every item at
+// the top holds them in the reverse of the order given.
+struct ListItems {
+    std::span<const ListItem> items;
+    bool insertAtTop = false;
+};
+
+struct SliderRange {
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    int tickFrequency = 0;
+};
+
+// A control enabled only while a list shows one of its items. While it is disabled a
+// text box shows `textWhileOff` in place of its setting (when given) and a list shows
+// its first item (when `firstItemWhileOff`).
+struct Dependence {
+    std::string_view list;
+    int enabledAt = 0;
+    std::string_view textWhileOff = {};
+    bool firstItemWhileOff = false;
+};
+
+// A control of the row below the pages: which tabs show it, and where the window puts
+// it across (buttons on the right run leftwards from the pages' right edge, the last
+// row outermost).
+enum class RowShown { Always, OffAbout, OnAbout };
+enum class RowSide { Designed, Left, Right };
+struct ButtonRowPlace {
+    bool member = false;
+    RowShown shown = RowShown::Always;
+    RowSide side = RowSide::Designed;
 };
 
 // One control of the preferences window as designed. Array elements are named with
@@ -104,6 +146,10 @@ struct ControlDesign {
     std::string_view tooltip = {};     // its hover text while tooltips are on
     const BalloonText* balloon = nullptr;
     FrameMouse mouse = {};
+    ListItems list = {};
+    SliderRange range = {};
+    Dependence dependence = {};
+    ButtonRowPlace buttonRow = {};
 
     constexpr ControlDesign tip(std::string_view text) const {
         ControlDesign control = *this;
@@ -118,7 +164,32 @@ struct ControlDesign {
     constexpr ControlDesign onMouse(bool menuOnRightPress, MoveAction move,
                                     bool keepsTheMove = true) const {
         ControlDesign control = *this;
-        control.mouse = {true, menuOnRightPress, move, keepsTheMove};
+        control.mouse = {true, menuOnRightPress, move, keepsTheMove, control.mouse.cover};
+        return control;
+    }
+    constexpr ControlDesign covering(std::string_view cover) const {
+        ControlDesign control = *this;
+        control.mouse.cover = cover;
+        return control;
+    }
+    constexpr ControlDesign listOf(std::span<const ListItem> items, bool insertAtTop = false) const {
+        ControlDesign control = *this;
+        control.list = {items, insertAtTop};
+        return control;
+    }
+    constexpr ControlDesign ranging(int minimum, int maximum, int value, int tickFrequency) const {
+        ControlDesign control = *this;
+        control.range = {minimum, maximum, value, tickFrequency};
+        return control;
+    }
+    constexpr ControlDesign follows(Dependence rule) const {
+        ControlDesign control = *this;
+        control.dependence = rule;
+        return control;
+    }
+    constexpr ControlDesign inButtonRow(RowShown shown, RowSide side = RowSide::Designed) const {
+        ControlDesign control = *this;
+        control.buttonRow = {true, shown, side};
         return control;
     }
 };
@@ -141,34 +212,12 @@ struct TabDesign {
     std::string_view tooltip;  // of its picture and caption
 };
 
-struct ListItem {
-    std::string_view text;
-    std::optional<int> data;
-};
-
-// A drop-down list's items in list order. A list built by inserting every item at
-// the top holds them in the reverse of the order given here.
-struct ListDesign {
-    std::string_view name;
-    std::span<const ListItem> items;
-    bool insertAtTop = false;
-};
-
-struct SliderDesign {
-    std::string_view name;
-    int minimum;
-    int maximum;
-    int value;
-    int tickFrequency;
-};
-
 // The tabs in screen order, left to right.
 std::span<const TabDesign> prefsTabs();
 // Every control, containers before what they contain, in the window's control order.
 std::span<const ControlDesign> prefsControls();
-// The drop-down lists in the order they are filled.
-std::span<const ListDesign> prefsLists();
-std::span<const SliderDesign> prefsSliders();
+// The controls of the row below the pages, in the window's control order.
+std::vector<const ControlDesign*> buttonRowControls();
 
 const TabDesign* tabByKey(std::string_view key);
 // The controls that edit a setting, in the window's control order.

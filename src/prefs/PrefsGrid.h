@@ -38,8 +38,8 @@ constexpr TwipsRect note(int top, int lines) {
 constexpr SettingBinding saveOnly(std::string& setting, int loadLine, unsigned flags = 0) {
     return {&setting, loadLine, OnChange::SaveOnly, flags};
 }
-constexpr SettingBinding actsAtOnce(std::string& setting, int loadLine) {
-    return {&setting, loadLine, OnChange::Own};
+constexpr SettingBinding actsAtOnce(std::string& setting, int loadLine, unsigned flags = 0) {
+    return {&setting, loadLine, OnChange::Own, flags};
 }
 constexpr SettingBinding shows(std::string& setting, int loadLine) {
     return {&setting, loadLine, OnChange::Nothing};

@@ -52,17 +52,23 @@ void planetPrefs::connectHandlers() {
             default:
                 connect(&textBox(design->name), &QLineEdit::textChanged, this, changed);
         }
+        // Letting go of a slider may be a change of its own.
+        if (design->binding.flags & kReleaseIsAClick)
+            connect(&slider(design->name), &QSlider::sliderReleased, this,
+                    [this, procedure = std::string(design->name) + "_Click"] {
+                        saveOnlyChange(procedure);
+                    });
     }
-    // Letting go of the opacity slider is a change of its own.
-    connect(&slider("sliOpacity"), &QSlider::sliderReleased, this,
-            [this] { saveOnlyChange("sliOpacity_Click"); });
-    connect(&checkBox("chkEnableResizing"), &QCheckBox::stateChanged, this,
-            [this] { chkEnableResizing_Click(); });
+    // The buttons, and the check boxes that edit no setting, have a procedure of their own.
     for (const ControlDesign& design : prefsControls()) {
-        if (design.kind != ControlKind::CommandButton) continue;
-        if (const Handler handler = procedureOf(design.name))
-            connect(&button(design.name), &QPushButton::clicked, this,
-                    [this, handler] { (this->*handler)(); });
+        if (design.binding.setting) continue;
+        const Handler handler = procedureOf(design.name);
+        if (!handler) continue;
+        const auto run = [this, handler] { (this->*handler)(); };
+        if (design.kind == ControlKind::CommandButton)
+            connect(&button(design.name), &QPushButton::clicked, this, run);
+        else if (design.kind == ControlKind::CheckBox)
+            connect(&checkBox(design.name), &QCheckBox::stateChanged, this, run);
     }
 }
 

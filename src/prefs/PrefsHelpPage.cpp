@@ -84,12 +84,8 @@ std::string fieldText(const ControlDesign& control) {
         return bold(control.caption);
     case ControlKind::ComboBox: {
         std::vector<std::string> items;
-        for (const ListDesign& list : prefsLists())
-            if (list.name == control.name)
-                for (const ListItem& item : list.items) items.push_back(std::string(item.text));
-        const auto it = std::find_if(prefsLists().begin(), prefsLists().end(),
-                                     [&](const ListDesign& l) { return l.name == control.name; });
-        if (it != prefsLists().end() && it->insertAtTop) std::reverse(items.begin(), items.end());
+        for (const ListItem& item : control.list.items) items.push_back(std::string(item.text));
+        if (control.list.insertAtTop) std::reverse(items.begin(), items.end());
         std::string text = "a list of ";
         for (std::size_t i = 0; i < items.size(); ++i)
             text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") +
@@ -97,11 +93,8 @@ std::string fieldText(const ControlDesign& control) {
         return text;
     }
     case ControlKind::Slider:
-        for (const SliderDesign& slider : prefsSliders())
-            if (slider.name == control.name)
-                return "a slider from " + std::to_string(slider.minimum) + " to " +
-                       std::to_string(slider.maximum);
-        return "a slider";
+        return "a slider from " + std::to_string(control.range.minimum) + " to " +
+               std::to_string(control.range.maximum);
     case ControlKind::TextBox:
         return (control.style & kReadOnly) ? "a box that shows the current value"
                                            : "a text box";
@@ -184,16 +177,25 @@ std::string pageSection(const TabDesign& tab) {
     return section;
 }
 
+// The note the row below the pages shows on every tab but About.
+std::string_view rowNote() {
+    for (const ControlDesign* label : buttonRowControls())
+        if (label->kind == ControlKind::Label && label->buttonRow.shown == RowShown::OffAbout)
+            return label->caption;
+    return {};
+}
+
 std::string buttonRowSection() {
     std::string section = "<h2>The buttons below every tab</h2>\n<ul>\n";
-    for (std::string_view name : {"btnHelp", "btnSave", "btnCancel"}) {
-        const ControlDesign* button = controlDesign(name);
-        section += "<li>" + bold(button->caption) + " &ndash; " + html(tooltipOf(name)) + ".</li>\n";
-    }
-    const ControlDesign* resizing = controlDesign("chkEnableResizing");
-    section += "<li>On the About tab, " + bold(resizing->caption) + " &ndash; " +
-               html(tooltipOf(resizing->name)) +
-               " The whole window then grows and shrinks with its corner.</li>\n";
+    for (const ControlDesign* button : buttonRowControls())
+        if (button->kind == ControlKind::CommandButton)
+            section += "<li>" + bold(button->caption) + " &ndash; " +
+                       html(tooltipOf(button->name)) + ".</li>\n";
+    for (const ControlDesign* box : buttonRowControls())
+        if (box->kind == ControlKind::CheckBox && box->buttonRow.shown == RowShown::OnAbout)
+            section += "<li>On the About tab, " + bold(box->caption) + " &ndash; " +
+                       html(tooltipOf(box->name)) +
+                       " The whole window then grows and shrinks with its corner.</li>\n";
     return section + "</ul>\n";
 }
 
@@ -206,7 +208,7 @@ std::string prefsHelpPage() {
         std::to_string(prefsTabs().size()) +
         " tabs. Choose one with the mouse, or with <kbd>Tab</kbd> and then <kbd>Space</kbd> or "
         "<kbd>Enter</kbd> on its picture. " +
-        html(shownText(controlDesign("lblAsterix")->caption)) +
+        html(shownText(rowNote())) +
         " The others take effect when you press <b>Save</b>.</p>\n";
     for (const TabDesign& tab : prefsTabs()) page += pageSection(tab);
     page += buttonRowSection();

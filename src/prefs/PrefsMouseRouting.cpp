@@ -31,13 +31,14 @@ PrefsMouseRouting::PrefsMouseRouting(PrefsControls& controls, std::function<void
         QWidget& watched = controls_.control(design.name);
         watched.setMouseTracking(true);
         watched.installEventFilter(this);
+        if (design.kind != ControlKind::MultiLineText) continue;
+        // A text to read shows the window's menu in place of its own edit menu.
+        auto& text = static_cast<QPlainTextEdit&>(watched);
+        text.setContextMenuPolicy(Qt::PreventContextMenu);
+        text.viewport()->setMouseTracking(true);
+        text.viewport()->installEventFilter(this);
     }
     controls_.control("lblGitHub").setCursor(Qt::PointingHandCursor);
-    // The About text shows the window's menu in place of its own edit menu.
-    auto& about = controls_.get<QPlainTextEdit>("txtAboutText");
-    about.setContextMenuPolicy(Qt::PreventContextMenu);
-    about.viewport()->setMouseTracking(true);
-    about.viewport()->installEventFilter(this);
 }
 
 bool PrefsMouseRouting::eventFilter(QObject* watched, QEvent* event) {
@@ -48,8 +49,10 @@ bool PrefsMouseRouting::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    auto& about = controls_.get<QPlainTextEdit>("txtAboutText");
-    if (widget == about.viewport()) widget = &about;
+    // A text's viewport speaks for the text.
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget->parentWidget());
+        text && widget == text->viewport())
+        widget = text;
     return frameMouseEvent(*widget, *event);
 }
 
@@ -75,13 +78,13 @@ bool PrefsMouseRouting::frameMouseEvent(QWidget& widget, QEvent& event) {
             case MoveAction::None:
                 break;
             case MoveAction::BalloonAndShowCover:
-                controls_.control("fraScrollbarCover").show();
+                controls_.control(handlers->cover).show();
                 [[fallthrough]];
             case MoveAction::Balloon:
                 showControlBalloon(widget, name);
                 break;
             case MoveAction::HideCover:
-                controls_.control("fraScrollbarCover").hide();
+                controls_.control(handlers->cover).hide();
                 break;
             case MoveAction::ButtonTextColour:
             case MoveAction::HighlightColour: {

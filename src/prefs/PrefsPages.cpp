@@ -5,6 +5,7 @@
 
 #include "prefs/PrefsBalloons.h"
 #include "prefs/PrefsGrid.h"
+#include "prefs/PrefsListItems.h"
 #include "settings/SettingsRecord.h"
 
 namespace orvo::design {
@@ -20,6 +21,14 @@ constexpr const char* kTargetSystems = "Windows 10 && 11";
 constexpr const char* kTargetSystems = "Linux (X11, Wayland through XWayland)";
 #endif
 constexpr const char* kTargetMachine = "64-bit (x86-64)";
+
+// The Position page's places are typed only while the widget is not placed by percent;
+// the default editor is chosen only while debugging (the box shows an example path
+// otherwise).
+constexpr Dependence kOffWhileByPercent{"cmbWidgetPosition", 0};
+constexpr Dependence kOffWhileByPercentFirstItem{"cmbWidgetPosition", 0, {}, true};
+constexpr Dependence kOnWhileDebugging{"cmbDebug", 1};
+constexpr Dependence kOnWhileDebuggingExample{"cmbDebug", 1, "e.g. ~/src/orvo/CMakeLists.txt"};
 
 // The table keeps one control to a row.
 // clang-format off
@@ -55,7 +64,7 @@ constexpr std::array kPageControls = {
         .withBalloon(kConfigBalloon)
         .onMouse(true, MoveAction::Balloon),
     ControlDesign{"lblConfigurationTab(0)", Label, "fraConfigInner", "Gauge Size :", caption(150), kAlignRight},
-    ControlDesign{"sliGaugeSize", Slider, "fraConfigInner", "", {kFieldLeft, 120, kFieldWidth, 390}, kPlain, "lblConfigurationTab(0)", actsAtOnce(gblGaugeSize, 2)}
+    ControlDesign{"sliGaugeSize", Slider, "fraConfigInner", "", {kFieldLeft, 120, kFieldWidth, 390}, kPlain, "lblConfigurationTab(0)", actsAtOnce(gblGaugeSize, 2)}.ranging(5, 220, 100, 6)
         .tip("Adjust to a percentage of the original size. Any adjustment in size takes "
           "place instantly (you can also use Ctrl+Mousewheel hovering over the planet "
           "itself)."),
@@ -70,7 +79,7 @@ constexpr std::array kPageControls = {
                   "Immediate. *",
                   note(780, 2), kWordWrap},
     ControlDesign{"lblConfigurationTab(2)", Label, "fraConfigInner", "Mouse Wheel Resize :", caption(1440), kAlignRight},
-    ControlDesign{"cmbScrollWheelDirection", ComboBox, "fraConfigInner", "", field(1440, 2400), kPlain, "lblConfigurationTab(2)", actsAtOnce(gblScrollWheelDirection, 3)}
+    ControlDesign{"cmbScrollWheelDirection", ComboBox, "fraConfigInner", "", field(1440, 2400), kPlain, "lblConfigurationTab(2)", actsAtOnce(gblScrollWheelDirection, 3)}.listOf(kUpDown)
         .tip("To change the direction of the mouse scroll wheel when resiziing the planet "
           "gauge."),
     ControlDesign{"lblConfigurationTab(3)", Label, "fraConfigInner",
@@ -153,7 +162,7 @@ constexpr std::array kPageControls = {
         .withBalloon(kPositionInnerBalloon)
         .onMouse(true, MoveAction::Balloon),
     ControlDesign{"lblPosition(1)", Label, "fraPositionInner", "Aspect Ratio Hidden Mode :", caption(180), kAlignRight},
-    ControlDesign{"cmbAspectHidden", ComboBox, "fraPositionInner", "", field(180, 2400), kPlain, "lblPosition(1)", actsAtOnce(gblAspectHidden, 9)}
+    ControlDesign{"cmbAspectHidden", ComboBox, "fraPositionInner", "", field(180, 2400), kPlain, "lblPosition(1)", actsAtOnce(gblAspectHidden, 9)}.listOf(kAspects)
         .tip(" Here you can choose whether the widget is hidden by default in either "
           "landscape or portrait mode or not at all. This allows you to have certain "
           "widgets that do not obscure the screen in one mode or another. If you "
@@ -170,7 +179,7 @@ constexpr std::array kPageControls = {
           "or portrait. If you accidentally set it so you can't find your widget on "
           "screen then change the setting here to NONE."),
     ControlDesign{"lblPosition(2)", Label, "fraPositionInner", "Widget Position by Percent:", caption(1230), kAlignRight},
-    ControlDesign{"cmbWidgetPosition", ComboBox, "fraPositionInner", "", field(1230, 2400), kPlain, "lblPosition(2)", actsAtOnce(gblWidgetPosition, 9)}
+    ControlDesign{"cmbWidgetPosition", ComboBox, "fraPositionInner", "", field(1230, 2400), kPlain, "lblPosition(2)", actsAtOnce(gblWidgetPosition, 9)}.listOf(kDisabledEnabled)
         .tip("Tablets only. The widget can be positioned proportionally when switching "
           "between portrait/landscape. If you want to enable this, disable the options "
           "below."),
@@ -179,29 +188,29 @@ constexpr std::array kPageControls = {
                   "when the screen turns; the two locks below are then disabled.",
                   note(1620, 2), kWordWrap},
     ControlDesign{"lblPosition(3)", Label, "fraPositionInner", "Widget Locked in Landscape:", caption(2280), kAlignRight},
-    ControlDesign{"cmbWidgetLandscape", ComboBox, "fraPositionInner", "", field(2280, 2400), kPlain, "lblPosition(3)", saveOnly(gblWidgetLandscape, 11)}
+    ControlDesign{"cmbWidgetLandscape", ComboBox, "fraPositionInner", "", field(2280, 2400), kPlain, "lblPosition(3)", saveOnly(gblWidgetLandscape, 11)}.listOf(kDisabledEnabled).follows(kOffWhileByPercentFirstItem)
         .tip("The widget can be locked into landscape mode, it ensures that the widget "
           "always appears where you want it to. Using the fields below, you can assign "
           "a default x/y position for Landscape mode. "),
     ControlDesign{"lblPosition(4)", Label, "fraPositionInner", "Landscape Left X pos :", caption(2730), kAlignRight},
-    ControlDesign{"txtLandscapeHoffset", TextBox, "fraPositionInner", "", field(2730, 1200), kPlain, "lblPosition(4)", saveOnly(gblLandscapeHoffset, 12)}
+    ControlDesign{"txtLandscapeHoffset", TextBox, "fraPositionInner", "", field(2730, 1200), kPlain, "lblPosition(4)", saveOnly(gblLandscapeHoffset, 12)}.follows(kOffWhileByPercent)
         .tip("Field to hold the horizontal offset for the widget position in landscape "
           "mode."),
     ControlDesign{"lblPosition(5)", Label, "fraPositionInner", "Landscape Top Y pos :", caption(3180), kAlignRight},
-    ControlDesign{"txtLandscapeVoffset", TextBox, "fraPositionInner", "", field(3180, 1200), kPlain, "lblPosition(5)", saveOnly(gblLandscapeYoffset, 12)}
+    ControlDesign{"txtLandscapeVoffset", TextBox, "fraPositionInner", "", field(3180, 1200), kPlain, "lblPosition(5)", saveOnly(gblLandscapeYoffset, 12)}.follows(kOffWhileByPercent)
         .tip("Field to hold the vertical offset for the widget position in landscape "
           "mode."),
     ControlDesign{"lblPosition(8)", Label, "fraPositionInner", "Widget Locked in Portrait:", caption(3840), kAlignRight},
-    ControlDesign{"cmbWidgetPortrait", ComboBox, "fraPositionInner", "", field(3840, 2400), kPlain, "lblPosition(8)", saveOnly(gblWidgetPortrait, 11)}
+    ControlDesign{"cmbWidgetPortrait", ComboBox, "fraPositionInner", "", field(3840, 2400), kPlain, "lblPosition(8)", saveOnly(gblWidgetPortrait, 11)}.listOf(kDisabledEnabled).follows(kOffWhileByPercentFirstItem)
         .tip("The widget can be locked into portrait mode, it ensures that the widget "
           "always appears where you want it to. Using the fields below, you can assign "
           "a default x/y position for portrait mode. "),
     ControlDesign{"lblPosition(9)", Label, "fraPositionInner", "Portrait Left X pos :", caption(4290), kAlignRight},
-    ControlDesign{"txtPortraitHoffset", TextBox, "fraPositionInner", "", field(4290, 1200), kPlain, "lblPosition(9)", saveOnly(gblPortraitHoffset, 12)}
+    ControlDesign{"txtPortraitHoffset", TextBox, "fraPositionInner", "", field(4290, 1200), kPlain, "lblPosition(9)", saveOnly(gblPortraitHoffset, 12)}.follows(kOffWhileByPercent)
         .tip("Field to hold the horizontal offset for the widget position in portrait "
           "mode."),
     ControlDesign{"lblPosition(10)", Label, "fraPositionInner", "Portrait Top Y pos :", caption(4740), kAlignRight},
-    ControlDesign{"txtPortraitYoffset", TextBox, "fraPositionInner", "", field(4740, 1200), kPlain, "lblPosition(10)", saveOnly(gblPortraitYoffset, 12)}
+    ControlDesign{"txtPortraitYoffset", TextBox, "fraPositionInner", "", field(4740, 1200), kPlain, "lblPosition(10)", saveOnly(gblPortraitYoffset, 12)}.follows(kOffWhileByPercent)
         .tip("Field to hold the vertical offset for the widget position in portrait mode."),
     ControlDesign{"lblPosition(11)", Label, "fraPositionInner",
                   "A locked widget goes to these pixel positions while the screen is in that "
@@ -224,7 +233,7 @@ constexpr std::array kPageControls = {
         .withBalloon(kDevelopmentBalloon)
         .onMouse(true, MoveAction::Balloon),
     ControlDesign{"lblDevelopmentTab(0)", Label, "fraDevelopmentInner", "Debug :", caption(180), kAlignRight},
-    ControlDesign{"cmbDebug", ComboBox, "fraDevelopmentInner", "", field(180, 2400), kPlain, "lblDevelopmentTab(0)", actsAtOnce(gblDebug, 5)}
+    ControlDesign{"cmbDebug", ComboBox, "fraDevelopmentInner", "", field(180, 2400), kPlain, "lblDevelopmentTab(0)", actsAtOnce(gblDebug, 5)}.listOf(kDebug)
         .tip("Choose to set debug mode."),
     ControlDesign{"lblDevelopmentTab(1)", Label, "fraDevelopmentInner",
                   "Turning on the debugging will provide extra information in the debug window.  *",
@@ -247,16 +256,16 @@ constexpr std::array kPageControls = {
                   kWordWrap},
     ControlDesign{"fraDefaultEditor", Frame, "fraDevelopmentInner", "", {0, 3210, kInnerWidth - 60, 1230}}
         .onMouse(false, MoveAction::ButtonTextColour),
-    ControlDesign{"lblDefaultEditor", Label, "fraDefaultEditor", "Default Editor :", caption(0), kAlignRight},
-    ControlDesign{"txtDefaultEditor", TextBox, "fraDefaultEditor", "", field(0, kFieldWidth - 570), kPlain, "lblDefaultEditor", saveOnly(gblDefaultEditor, 6, kCopiedWhileEnabled)},
-    ControlDesign{"btnDefaultEditor", CommandButton, "fraDefaultEditor", "...", field(0, 480, kFieldLeft + kFieldWidth - 480)}
+    ControlDesign{"lblDefaultEditor", Label, "fraDefaultEditor", "Default Editor :", caption(0), kAlignRight}.follows(kOnWhileDebugging),
+    ControlDesign{"txtDefaultEditor", TextBox, "fraDefaultEditor", "", field(0, kFieldWidth - 570), kPlain, "lblDefaultEditor", saveOnly(gblDefaultEditor, 6, kCopiedWhileEnabled)}.follows(kOnWhileDebuggingExample),
+    ControlDesign{"btnDefaultEditor", CommandButton, "fraDefaultEditor", "...", field(0, 480, kFieldLeft + kFieldWidth - 480)}.follows(kOnWhileDebugging)
         .tip("Click to select the program's source project file, so that you can edit the "
           "program. You will need access to its source code."),
     ControlDesign{"lblDevelopmentNote", Label, "fraDefaultEditor",
                   "For development only: the project file that the menu's edit entry opens. It "
                   "works only when the program's source is unpacked on this computer and debug "
                   "is on.",
-                  note(390, 3), kWordWrap},
+                  note(390, 3), kWordWrap}.follows(kOnWhileDebugging),
     ControlDesign{"lblGitHub", Label, "fraDevelopmentInner",
                   "The source code of this program is on GitHub: double-click here to visit it.",
                   note(4620, 2), kWordWrap}
@@ -270,7 +279,7 @@ constexpr std::array kPageControls = {
         .withBalloon(kWindowBalloon)
         .onMouse(true, MoveAction::Balloon),
     ControlDesign{"lblWindowTab(0)", Label, "fraWindowInner", "Window Level :", caption(180), kAlignRight},
-    ControlDesign{"cmbWindowLevel", ComboBox, "fraWindowInner", "", field(180, 3300), kPlain, "lblWindowTab(0)", saveOnly(gblWindowLevel, 13)}
+    ControlDesign{"cmbWindowLevel", ComboBox, "fraWindowInner", "", field(180, 3300), kPlain, "lblWindowTab(0)", saveOnly(gblWindowLevel, 13)}.listOf(kWindowLevels, true)
         .tip("You can determine the window position here. Set to bottom to keep the "
           "widget below other windows."),
     ControlDesign{"lblWindowTab(1)", Label, "fraWindowInner",
@@ -285,7 +294,7 @@ constexpr std::array kPageControls = {
                   "click menu interactions.",
                   note(1590, 2), kWordWrap},
     ControlDesign{"lblWindowTab(4)", Label, "fraWindowInner", "Opacity:", caption(2250), kAlignRight},
-    ControlDesign{"sliOpacity", Slider, "fraWindowInner", "", {kFieldLeft, 2220, kFieldWidth, 390}, kPlain, "lblWindowTab(4)", actsAtOnce(gblOpacity, 15)}
+    ControlDesign{"sliOpacity", Slider, "fraWindowInner", "", {kFieldLeft, 2220, kFieldWidth, 390}, kPlain, "lblWindowTab(4)", actsAtOnce(gblOpacity, 15, kReleaseIsAClick)}.ranging(20, 100, 100, 6)
         .tip("Set the transparency of the program. Any change in opacity takes place "
           "instantly."),
     ControlDesign{"lblWindowTab(5)", Label, "fraWindowInner", "20%", {kFieldLeft - 120, 2610, 600, kLineHeight}},
@@ -295,7 +304,7 @@ constexpr std::array kPageControls = {
     ControlDesign{"fraHiding", Frame, "fraWindowInner", "", {0, 3510, kInnerWidth - 60, 1260}},
     ControlDesign{"lblWindowTab(8)", Label, "fraHiding", "Hiding :", caption(120), kAlignRight},
     ControlDesign{"chkWidgetHidden", CheckBox, "fraHiding", "Hiding Widget *", field(120, 2400), kPlain, {}, actsAtOnce(gblWidgetHidden, 16)},
-    ControlDesign{"cmbHidingTime", ComboBox, "fraHiding", "", field(120, 2100, kFieldLeft + 2520), kPlain, "lblWindowTab(9)", saveOnly(gblHidingTime, 17)}
+    ControlDesign{"cmbHidingTime", ComboBox, "fraHiding", "", field(120, 2100, kFieldLeft + 2520), kPlain, "lblWindowTab(9)", saveOnly(gblHidingTime, 17)}.listOf(kHidingTimes)
         .tip("."),
     ControlDesign{"lblWindowTab(9)", Label, "fraHiding",
                   "Hides the widget at once for the time chosen beside it; it comes back by "
@@ -303,7 +312,7 @@ constexpr std::array kPageControls = {
                   note(510, 2), kWordWrap},
 
     // About.
-    ControlDesign{"fraAbout", Frame, "", "About", {kPageLeft, kPageTop, kPageWidth, kAboutHeight}}
+    ControlDesign{"fraAbout", Frame, "", "About", {kPageLeft, kPageTop, kPageWidth, kAboutHeight}}.covering("fraScrollbarCover")
         .withBalloon(kAboutBalloon)
         .onMouse(true, MoveAction::BalloonAndShowCover),
     ControlDesign{"lblAboutTab(0)", Label, "fraAbout", "Version", {240, 360, 1800, kLineHeight}},
@@ -318,9 +327,9 @@ constexpr std::array kPageControls = {
     ControlDesign{"lblAboutTab(5)", Label, "fraAbout", "Ada Lindqvist 2025", {2040, 1320, 5400, kLineHeight}},
     ControlDesign{"lblAboutTab(6)", Label, "fraAbout", "Current Developer", {240, 1620, 1800, kLineHeight}},
     ControlDesign{"lblAboutTab(7)", Label, "fraAbout", "The Orvo team 2026", {2040, 1620, 5400, kLineHeight}},
-    ControlDesign{"txtAboutText", MultiLineText, "fraAbout", "", {240, 2040, 8100, 5400}, kReadOnly, "lblAbout"}
+    ControlDesign{"txtAboutText", MultiLineText, "fraAbout", "", {240, 2040, 8100, 5400}, kReadOnly, "lblAbout"}.covering("fraScrollbarCover")
         .onMouse(true, MoveAction::HideCover),
-    ControlDesign{"fraScrollbarCover", Frame, "fraAbout", "", {7980, 2040, kScrollbarCoverWidth, 5400}}
+    ControlDesign{"fraScrollbarCover", Frame, "fraAbout", "", {7980, 2040, kScrollbarCoverWidth, 5400}}.covering("fraScrollbarCover")
         .onMouse(false, MoveAction::HideCover),
     ControlDesign{"btnAboutDebugInfo", CommandButton, "fraAbout", "Debug &Info.", {240, 7740, 1620, 390}}
         .tip("This gives access to the debugging tool"),
@@ -334,18 +343,18 @@ constexpr std::array kPageControls = {
           "donation page"),
 
     // The button row.
-    ControlDesign{"btnHelp", CommandButton, "", "Help", {240, kButtonRowTop, kCommandButtonWidth, kCommandButtonHeight}}
+    ControlDesign{"btnHelp", CommandButton, "", "Help", {240, kButtonRowTop, kCommandButtonWidth, kCommandButtonHeight}}.inButtonRow(RowShown::Always, RowSide::Left)
         .tip("Open the help utility"),
     ControlDesign{"lblAsterix", Label, "", "All controls marked with a * take effect immediately.",
-                  {1680, kButtonRowTop, 4200, kCommandButtonHeight}, kAlignCentre},
+                  {1680, kButtonRowTop, 4200, kCommandButtonHeight}, kAlignCentre}.inButtonRow(RowShown::OffAbout),
     ControlDesign{"chkEnableResizing", CheckBox, "", "Enable Corner Resize",
-                  {1800, kButtonRowTop, 3900, kCommandButtonHeight}, kHidden}
+                  {1800, kButtonRowTop, 3900, kCommandButtonHeight}, kHidden}.inButtonRow(RowShown::OnAbout)
         .tip("Provides an alternative method of supporting high DPI screens.")
         .withBalloon(kResizingBalloon)
         .onMouse(false, MoveAction::Balloon, false),
-    ControlDesign{"btnSave", CommandButton, "", "&Save", {5980, kButtonRowTop, kCommandButtonWidth, kCommandButtonHeight}}
+    ControlDesign{"btnSave", CommandButton, "", "&Save", {5980, kButtonRowTop, kCommandButtonWidth, kCommandButtonHeight}}.inButtonRow(RowShown::Always, RowSide::Right)
         .tip("Save the changes you have made to the preferences"),
-    ControlDesign{"btnCancel", CommandButton, "", "&Close", {7350, kButtonRowTop, kCommandButtonWidth, kCommandButtonHeight}}
+    ControlDesign{"btnCancel", CommandButton, "", "&Close", {7350, kButtonRowTop, kCommandButtonWidth, kCommandButtonHeight}}.inButtonRow(RowShown::Always, RowSide::Right)
         .tip("Close the utility"),
 };
 // clang-format on

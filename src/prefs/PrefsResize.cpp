@@ -90,27 +90,9 @@ void planetPrefs::loadHigherResImages() {
     });
 }
 
-void planetPrefs::chkEnableResizing_Click() {
-    Procedure{"chkEnableResizing_Click", kPrefsUnit}.run([&] {
-        if (checkBox("chkEnableResizing").isChecked()) {
-            cornerResizingEnabled = true;
-            control("txtPrefsFontCurrentSize").show();
-            control("lblCurrentFontsTab").show();
-            controls().setCaption(control("chkEnableResizing"), "Disable Corner Resizing");
-            setframeHeights();
-            return;
-        }
-        cornerResizingEnabled = false;
-        control("txtPrefsFontCurrentSize").hide();
-        control("lblCurrentFontsTab").hide();
-        // A fresh window at the designed size and the saved place.
-        unloadPrefsForm();
-        planetPrefs& fresh = prefsForm();
-        fresh.show();
-        readPrefsPosition();
-        fresh.controls().setCaption(fresh.control("chkEnableResizing"), "Enable Corner Resizing");
-        fresh.setframeHeights();
-    });
+void planetPrefs::showResizedFontSize(bool shown) {
+    control("txtPrefsFontCurrentSize").setVisible(shown);
+    control("lblCurrentFontsTab").setVisible(shown);
 }
 
 }  // namespace orvo

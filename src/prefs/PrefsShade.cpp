@@ -28,16 +28,6 @@ void PrefsShade::paint(const QColor& colour, Procedure& procedure) {
     });
     for (QWidget* control : controls_.all())
         procedure.step([&] { paintControl(*control, colour); });
-    for (const char* name : {"sliGaugeSize", "sliOpacity"}) {
-        procedure.step([&] {
-            QWidget& slider = controls_.control(name);
-            setBackground(slider, QPalette::Window, colour);
-            setBackground(slider, QPalette::Button, colour);  // the handle
-            slider.setAutoFillBackground(true);
-        });
-    }
-    procedure.step(
-        [&] { setBackground(controls_.control("txtAboutText"), QPalette::Base, colour); });
 }
 
 void PrefsShade::paintControl(QWidget& control, const QColor& colour) {
@@ -61,8 +51,16 @@ void PrefsShade::paintControl(QWidget& control, const QColor& colour) {
             control.setAutoFillBackground(true);
             break;
         case ControlKind::TextBox:
-        case ControlKind::MultiLineText:
             setBackground(control, QPalette::Base, kFieldColour);
+            break;
+        case ControlKind::MultiLineText:
+            // A text to read, not a field to type in: it lies on the page's shade.
+            setBackground(control, QPalette::Base, colour);
+            break;
+        case ControlKind::Slider:
+            setBackground(control, QPalette::Window, colour);
+            setBackground(control, QPalette::Button, colour);  // the handle
+            control.setAutoFillBackground(true);
             break;
         case ControlKind::ComboBox: {
             // A closed list is drawn as a button; its open list is a field.

@@ -46,9 +46,13 @@ void planetPrefs::setHeight(double height) {
 }
 
 int planetPrefs::heightForTheButtonRow() const {
-    const TwipsRect help = controls_->rect(control("btnHelp"));
-    return tabWindowHeight(help.top + help.height,
-                           {Width(), Height(), ScaleWidth(), ScaleHeight()});
+    int bottom = 0;
+    for (const ControlDesign* design : buttonRowControls()) {
+        if (design->kind != ControlKind::CommandButton) continue;
+        const TwipsRect button = controls_->rect(control(design->name));
+        bottom = std::max(bottom, button.top + button.height);
+    }
+    return tabWindowHeight(bottom, {Width(), Height(), ScaleWidth(), ScaleHeight()});
 }
 
 void planetPrefs::setClientSize(int width, int height) {

@@ -23,6 +23,7 @@
 #include "common/Version.h"
 #include "platform/Platform.h"
 #include "prefs/ImageControl.h"
+#include "prefs/PrefsBoundValues.h"
 #include "prefs/PrefsForm.h"
 #include "prefs/PrefsGeometry.h"
 #include "prefs/PrefsMouseRouting.h"
@@ -97,6 +98,7 @@ planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Window), menu_(prefsMenuEntrie
         gblScreenTwipsPerPixelX > 0 ? double(gblScreenTwipsPerPixelX) : double(fTwipsPerPixelX());
     controls_ = std::make_unique<PrefsControls>(*this, twipsPerPixel);
     scaledLayout_ = std::make_unique<PrefsScaledLayout>(*controls_);
+    boundValues_ = std::make_unique<PrefsBoundValues>(*controls_);
     setClientSize(controls_->pixels(kDesignedWidth), controls_->pixels(kDesignedHeight));
     positionTimer_ = std::make_unique<Timer>(this, kPositionIntervalMs, false,
                                              [this] { positionTimer_Timer(); });
@@ -141,7 +143,7 @@ void planetPrefs::Form_Load() {
         tabIconResolution = 600;
         gblFormXPos.clear();
         gblFormYPos.clear();
-        button("btnSave").setEnabled(false);
+        disableSave();
         readPrefsPosition();
         setframeHeights();
         setPrefsTooltips();
@@ -166,7 +168,7 @@ void planetPrefs::Form_Unload() {
 
 void planetPrefs::btnCancel_Click() {
     Procedure{"btnCancel_Click", kPrefsUnit}.run([&] {
-        button("btnSave").setEnabled(false);
+        disableSave();
         themeTimer().setEnabled(false);
         unloadPrefsForm();
     });
@@ -212,13 +214,24 @@ void planetPrefs::positionPrefsFramesButtons() {
             control(tab.pageFrame).setVisible(tab.key == "general");
         controls_->get<QFrame>("fraGeneralButton").setFrameShape(QFrame::Box);
 
-        QWidget& cancel = control("btnCancel");
-        QWidget& save = control("btnSave");
-        const TwipsRect window = controls_->rect(control("fraWindow"));
-        controls_->setLeft(cancel, window.left + window.width - controls_->rect(cancel).width);
-        controls_->setLeft(save, controls_->rect(cancel).left - controls_->rect(save).width - 50);
-        controls_->setLeft(control("btnHelp"), 240);
+        placeTheButtonRow();
     });
+}
+
+// The buttons on the right run leftwards from the right edge of the pages, 50 twips
+// apart; those on the left start at the pages' left edge.
+void planetPrefs::placeTheButtonRow() {
+    const TwipsRect window = controls_->rect(control(tabByKey("window")->pageFrame));
+    int right = window.left + window.width;
+    const std::vector<const ControlDesign*> row = buttonRowControls();
+    for (auto it = row.rbegin(); it != row.rend(); ++it) {
+        QWidget& button = control((*it)->name);
+        const int width = controls_->rect(button).width;
+        if ((*it)->buttonRow.side == RowSide::Left) controls_->setLeft(button, kPageLeft);
+        if ((*it)->buttonRow.side != RowSide::Right) continue;
+        controls_->setLeft(button, right - width);
+        right -= width + 50;
+    }
 }
 
 void planetPrefs::setframeHeights() {
@@ -228,7 +241,7 @@ void planetPrefs::setframeHeights() {
                 controls_->setHeight(control(tab.pageFrame), tab.pageHeight);
             return;
         }
-        const TwipsRect about = controls_->rect(control("fraAbout"));
+        const TwipsRect about = controls_->rect(control(tabByKey("about")->pageFrame));
         for (const TabDesign& tab : prefsTabs()) {
             if (tab.key == "about") continue;
             QWidget& page = control(tab.pageFrame);
@@ -263,7 +276,9 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
     Procedure{"picButtonMouseUpEvent", kPrefsUnit}.run([&] {
         control(tab.clickedPicture).hide();
         control(tab.normalPicture).show();
-        for (const char* name : {"btnSave", "btnCancel", "btnHelp"}) control(name).hide();
+        const std::vector<const ControlDesign*> row = buttonRowControls();
+        for (const ControlDesign* design : row)
+            if (design->buttonRow.shown == RowShown::Always) control(design->name).hide();
         clearBorderStyle();
         gblLastSelectedTab = std::string(tab.key);
         sPutINISetting(gblSettingsSection, "lastSelectedTab", gblLastSelectedTab, gblSettingsFile);
@@ -274,18 +289,20 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
 
         const TwipsRect pageRect = controls_->rect(page);
         const int rowTop = buttonRowTop(pageRect.top, pageRect.height);
-        for (const char* name :
-             {"btnSave", "btnCancel", "btnHelp", "lblAsterix", "chkEnableResizing"})
-            controls_->setTop(control(name), rowTop);
-        for (const char* name : {"btnSave", "btnCancel", "btnHelp"}) control(name).show();
+        for (const ControlDesign* design : row) controls_->setTop(control(design->name), rowTop);
+        for (const ControlDesign* design : row)
+            if (design->buttonRow.shown == RowShown::Always) control(design->name).show();
 
         if (!cornerResizingEnabled) {
             tabFormHeight = heightForTheButtonRow();
             setHeight(tabFormHeight);
         }
         const bool about = tab.key == "about";
-        control("lblAsterix").setVisible(!about);
-        control("chkEnableResizing").setVisible(about);
+        for (const ControlDesign* design : row) {
+            if (design->buttonRow.shown != RowShown::Always)
+                control(design->name).setVisible(about ==
+                                                  (design->buttonRow.shown == RowShown::OnAbout));
+        }
     });
 }
 

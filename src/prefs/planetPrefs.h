@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prefs/PrefsControls.h"
@@ -19,6 +20,7 @@ class QSlider;
 namespace orvo {
 
 class ImageControl;
+class PrefsBoundValues;
 class PrefsMouseRouting;
 class PrefsScaledLayout;
 class PrefsTabStrip;
@@ -147,16 +149,18 @@ class planetPrefs : public QWidget {
     void connectHandlers();
     // A change that only enables Save, reported under its procedure's name.
     void saveOnlyChange(const std::string& procedure);
-    // The value loader's parts: a setting in its control, the stored font, a locked
-    // widget's place; and a control's value as its setting holds it.
-    void showSetting(const ControlDesign& design);
+    // The value loader's own lines: the stored font and a locked widget's place.
     void showStoredFont();
     void showLockedPlace();
-    std::string settingText(const ControlDesign& design) const;
     void enableSave();
+    void disableSave();
     void setIconImages(bool dark);
-    void applyDependentRule(const char* list);
+    // The boxes of the screen's orientation show the widget's place, or nothing.
     void fillPositionBoxes(bool withPosition);
+    static std::pair<const char*, const char*> positionBoxes();
+    void placeTheButtonRow();
+    // The font size corner resizing gives the controls, shown while it is on.
+    void showResizedFontSize(bool shown);
     void pickFile(const char* procedure, const char* box);
     void setClientSize(int width, int height);
     // The outer height that ends the inside 200 twips below the button row.
@@ -170,6 +174,7 @@ class planetPrefs : public QWidget {
     std::unique_ptr<PrefsMouseRouting> mouseRouting_;
 
     std::unique_ptr<PrefsScaledLayout> scaledLayout_;
+    std::unique_ptr<PrefsBoundValues> boundValues_;
     // Height to width of the window as recorded: the corner keeps it.
     double resizeAspect_ = double(kDesignedHeight) / kDesignedWidth;
 };

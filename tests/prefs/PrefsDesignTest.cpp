@@ -28,12 +28,46 @@ TEST(PrefsDesign, EveryNameTheTablesUseIsAControlOfItsKind) {
             EXPECT_EQ(named(control.labelledBy).kind, ControlKind::Label) << control.name;
         }
     }
-    for (const ListDesign& list : prefsLists()) EXPECT_EQ(named(list.name).kind, ControlKind::ComboBox);
-    for (const SliderDesign& slider : prefsSliders()) {
-        EXPECT_EQ(named(slider.name).kind, ControlKind::Slider);
-        EXPECT_LE(slider.minimum, slider.value);
-        EXPECT_LE(slider.value, slider.maximum);
+}
+
+// What a row says beyond its place fits its kind: lists have items and sliders a
+// range, a control follows a list with the item it names, a cover is a frame, and the
+// button row lies on the window itself with its command buttons.
+TEST(PrefsDesign, EveryRowsBehaviourFitsItsKind) {
+    int rowButtons = 0;
+    for (const ControlDesign& control : prefsControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_EQ(control.kind == ControlKind::ComboBox, !control.list.items.empty());
+        if (control.kind == ControlKind::Slider) {
+            EXPECT_LT(control.range.minimum, control.range.maximum);
+            EXPECT_LE(control.range.minimum, control.range.value);
+            EXPECT_LE(control.range.value, control.range.maximum);
+            EXPECT_GT(control.range.tickFrequency, 0);
+        }
+        if (const Dependence& rule = control.dependence; !rule.list.empty()) {
+            const ControlDesign& list = named(rule.list);
+            EXPECT_EQ(list.kind, ControlKind::ComboBox);
+            EXPECT_LT(std::size_t(rule.enabledAt), list.list.items.size());
+            if (!rule.textWhileOff.empty()) {
+                EXPECT_EQ(control.kind, ControlKind::TextBox);
+                EXPECT_NE(control.binding.setting, nullptr);
+            }
+            if (rule.firstItemWhileOff) {
+                EXPECT_EQ(control.kind, ControlKind::ComboBox);
+            }
+        }
+        if (!control.mouse.cover.empty()) {
+            EXPECT_EQ(named(control.mouse.cover).kind, ControlKind::Frame);
+        }
+        if (control.buttonRow.member) {
+            EXPECT_EQ(control.container, "");
+            rowButtons += control.kind == ControlKind::CommandButton;
+        }
     }
+    EXPECT_EQ(rowButtons, 3);
+}
+
+TEST(PrefsDesign, TheTabsNameTheirControls) {
     for (const TabDesign& tab : prefsTabs()) {
         EXPECT_EQ(named(tab.buttonFrame).kind, ControlKind::Frame);
         EXPECT_EQ(named(tab.captionLabel).kind, ControlKind::Label);
@@ -122,14 +156,13 @@ TEST(PrefsDesign, ButtonsCaptionsAndSliders) {
     EXPECT_EQ(controlDesign("btnHelp")->rect.height, 360);
     EXPECT_EQ(controlDesign("lblDotDot")->caption, ".        .");
     EXPECT_EQ(controlDesign("fraScrollbarCover")->rect.width, 420);
-    const auto sliders = prefsSliders();
-    ASSERT_EQ(sliders.size(), 2u);
-    EXPECT_EQ(sliders[0].name, "sliGaugeSize");
-    EXPECT_EQ(sliders[0].minimum, 5);
-    EXPECT_EQ(sliders[0].maximum, 220);
-    EXPECT_EQ(sliders[1].minimum, 20);
-    EXPECT_EQ(sliders[1].maximum, 100);
-    for (const SliderDesign& slider : sliders) EXPECT_EQ(slider.tickFrequency, 6);
+    const SliderRange& size = controlDesign("sliGaugeSize")->range;
+    EXPECT_EQ(size.minimum, 5);
+    EXPECT_EQ(size.maximum, 220);
+    const SliderRange& opacity = controlDesign("sliOpacity")->range;
+    EXPECT_EQ(opacity.minimum, 20);
+    EXPECT_EQ(opacity.maximum, 100);
+    for (const SliderRange& range : {size, opacity}) EXPECT_EQ(range.tickFrequency, 6);
 }
 
 }  // namespace

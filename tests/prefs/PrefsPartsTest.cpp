@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "common/Procedure.h"
+#include "prefs/PrefsBoundValues.h"
 #include "prefs/PrefsControls.h"
 #include "prefs/PrefsDesign.h"
 #include "prefs/PrefsMouseRouting.h"
@@ -17,6 +20,7 @@
 #include "prefs/PrefsShade.h"
 #include "prefs/PrefsTabStrip.h"
 #include "prefs/PrefsUnit.h"
+#include "settings/SettingsRecord.h"
 
 namespace orvo {
 namespace {
@@ -130,6 +134,71 @@ TEST_F(PrefsPartsTest, AShadeColoursTheWindowAndKeepsTheFieldsWhite) {
         EXPECT_EQ(controls.control("sliOpacity").palette().color(QPalette::Button), shade);
         EXPECT_EQ(controls.control("txtAboutText").palette().color(QPalette::Base), shade);
     }
+}
+
+// Keeps the settings of the process as they were.
+class SettingsKept {
+  public:
+    SettingsKept() {
+        for (const SettingEntry& entry : settingsTable()) kept_.push_back(*entry.value);
+    }
+    ~SettingsKept() {
+        std::size_t i = 0;
+        for (const SettingEntry& entry : settingsTable()) *entry.value = kept_[i++];
+    }
+
+  private:
+    std::vector<std::string> kept_;
+};
+
+TEST_F(PrefsPartsTest, BoundValuesGoFromTheSettingsToTheControlsAndBack) {
+    const SettingsKept kept;
+    PrefsBoundValues values(controls);
+    Procedure procedure{"adjustPrefsControls", kPrefsUnit};
+    values.fillLists(procedure);
+    auto& levels = controls.get<QComboBox>("cmbWindowLevel");
+    ASSERT_EQ(levels.count(), 3);
+    EXPECT_EQ(levels.itemText(0), "Keep below all other windows");  // filled from the top
+    EXPECT_EQ(levels.currentIndex(), -1);
+
+    gblDebug = "0";
+    gblDefaultEditor = "/home/me/notes.txt";
+    gblWidgetPosition = "1";
+    gblWidgetLandscape = "1";
+    gblLandscapeHoffset = "120";
+    gblWindowLevel = "2";
+    std::vector<int> lines;
+    values.showSettings(procedure, [&](int line) { lines.push_back(line); });
+    EXPECT_EQ(lines.front(), 1);
+    EXPECT_EQ(lines.back(), 17);
+    EXPECT_EQ(levels.currentIndex(), 2);
+    auto& editor = controls.get<QLineEdit>("txtDefaultEditor");
+    EXPECT_EQ(editor.text(), "/home/me/notes.txt");
+
+    // Debugging off: the editor box shows an example, disabled, and Save keeps the path.
+    values.applyDependences("cmbDebug");
+    EXPECT_FALSE(editor.isEnabled());
+    EXPECT_FALSE(controls.control("btnDefaultEditor").isEnabled());
+    EXPECT_NE(editor.text(), "/home/me/notes.txt");
+    // Placed by percent: the places are off and the lists show "disabled".
+    values.applyDependences("cmbWidgetPosition");
+    EXPECT_FALSE(controls.control("txtLandscapeHoffset").isEnabled());
+    EXPECT_EQ(controls.get<QComboBox>("cmbWidgetLandscape").currentIndex(), 0);
+
+    levels.setCurrentIndex(0);
+    values.copyToSettings();
+    EXPECT_EQ(gblWindowLevel, "0");
+    EXPECT_EQ(gblDefaultEditor, "/home/me/notes.txt");
+    EXPECT_EQ(gblWidgetLandscape, "0");
+    EXPECT_EQ(gblLandscapeHoffset, "120");
+
+    controls.get<QComboBox>("cmbDebug").setCurrentIndex(1);
+    controls.get<QComboBox>("cmbWidgetPosition").setCurrentIndex(0);
+    for (const char* list : {"cmbDebug", "cmbWidgetPosition"}) values.applyDependences(list);
+    EXPECT_TRUE(editor.isEnabled());
+    EXPECT_EQ(editor.text(), "/home/me/notes.txt");
+    EXPECT_TRUE(controls.control("txtLandscapeHoffset").isEnabled());
+    EXPECT_TRUE(controls.control("cmbWidgetPortrait").isEnabled());
 }
 
 }  // namespace
