@@ -52,33 +52,32 @@ std::string startupCommand() {
 
 }  // namespace
 
-// The controls whose change or click has a procedure of its own.
-constexpr std::pair<std::string_view, planetPrefs::Handler> kProcedures[] = {
-    {"sliGaugeSize", &planetPrefs::sliGaugeSize_Change},
-    {"cmbScrollWheelDirection", &planetPrefs::cmbScrollWheelDirection_Click},
-    {"chkEnableBalloonTooltips", &planetPrefs::chkEnableBalloonTooltips_Click},
-    {"chkShowTaskbar", &planetPrefs::chkShowTaskbar_Click},
-    {"cmbAspectHidden", &planetPrefs::cmbAspectHidden_Click},
-    {"cmbWidgetPosition", &planetPrefs::cmbWidgetPosition_Click},
-    {"chkPreventDragging", &planetPrefs::chkPreventDragging_Click},
-    {"cmbDebug", &planetPrefs::cmbDebug_Click},
-    {"chkIgnoreMouse", &planetPrefs::chkIgnoreMouse_Click},
-    {"sliOpacity", &planetPrefs::sliOpacity_Change},
-    {"chkWidgetHidden", &planetPrefs::chkWidgetHidden_Click},
-    {"btnSave", &planetPrefs::btnSave_Click},
-    {"btnCancel", &planetPrefs::btnCancel_Click},
-    {"btnHelp", &planetPrefs::btnHelp_Click},
-    {"chkEnableResizing", &planetPrefs::chkEnableResizing_Click},
-    {"btnOpenFile", &planetPrefs::btnOpenFile_Click},
-    {"btnDefaultEditor", &planetPrefs::btnDefaultEditor_Click},
-    {"btnAboutDebugInfo", &planetPrefs::btnAboutDebugInfo_Click},
-    {"btnDonate", &planetPrefs::btnDonate_Click},
-    {"btnFacebook", &planetPrefs::btnFacebook_Click},
-    {"btnUpdate", &planetPrefs::btnUpdate_Click},
-    {"btnPrefsFont", &planetPrefs::btnPrefsFont_Click},
-};
-
 planetPrefs::Handler planetPrefs::procedureOf(std::string_view control) {
+    // The controls whose change or click has a procedure of its own.
+    static constexpr std::pair<std::string_view, planetPrefs::Handler> kProcedures[] = {
+        {"sliGaugeSize", &planetPrefs::sliGaugeSize_Change},
+        {"cmbScrollWheelDirection", &planetPrefs::cmbScrollWheelDirection_Click},
+        {"chkEnableBalloonTooltips", &planetPrefs::chkEnableBalloonTooltips_Click},
+        {"chkShowTaskbar", &planetPrefs::chkShowTaskbar_Click},
+        {"cmbAspectHidden", &planetPrefs::cmbAspectHidden_Click},
+        {"cmbWidgetPosition", &planetPrefs::cmbWidgetPosition_Click},
+        {"chkPreventDragging", &planetPrefs::chkPreventDragging_Click},
+        {"cmbDebug", &planetPrefs::cmbDebug_Click},
+        {"chkIgnoreMouse", &planetPrefs::chkIgnoreMouse_Click},
+        {"sliOpacity", &planetPrefs::sliOpacity_Change},
+        {"chkWidgetHidden", &planetPrefs::chkWidgetHidden_Click},
+        {"btnSave", &planetPrefs::btnSave_Click},
+        {"btnCancel", &planetPrefs::btnCancel_Click},
+        {"btnHelp", &planetPrefs::btnHelp_Click},
+        {"chkEnableResizing", &planetPrefs::chkEnableResizing_Click},
+        {"btnOpenFile", &planetPrefs::btnOpenFile_Click},
+        {"btnDefaultEditor", &planetPrefs::btnDefaultEditor_Click},
+        {"btnAboutDebugInfo", &planetPrefs::btnAboutDebugInfo_Click},
+        {"btnDonate", &planetPrefs::btnDonate_Click},
+        {"btnFacebook", &planetPrefs::btnFacebook_Click},
+        {"btnUpdate", &planetPrefs::btnUpdate_Click},
+        {"btnPrefsFont", &planetPrefs::btnPrefsFont_Click},
+    };
     for (const auto& [name, handler] : kProcedures)
         if (name == control) return handler;
     return nullptr;

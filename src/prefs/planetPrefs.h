@@ -65,68 +65,17 @@ class planetPrefs : public QWidget {
     // Loaded, in the normal state and on screen.
     bool IsVisible();
 
-    // Layout, tabs, position and closing.
+    // Load and unload, a tab's selection, the timers' ticks, the window's menu
+    // commands and its shade.
     void Form_Load();
     void Form_Unload();
-    void positionPrefsFramesButtons();
-    void setframeHeights();
-    void showLastTab();
     void picButtonMouseUpEvent(const TabDesign& tab);
-    void clearBorderStyle();
-    void loadPrefsAboutText();
-    void btnCancel_Click();
     void lblGitHub_DblClick();
     void positionTimer_Timer();
-    // Corner resizing: the size rules, the recorded layout and its scaling, the tab
-    // pictures for the window's width, and the check box that switches it.
-    void Form_Resize();
-    void SaveSizes();
-    void ResizeControls();
-    void loadHigherResImages();
-    void chkEnableResizing_Click();
-    // The window's right-click menu at the mouse pointer, and its commands.
-    void showPrefsMenu();
-    void runPrefsMenuCommand(const std::string& name);
-
-    // Values.
-    void populatePrefsComboBoxes();
-    void adjustPrefsControls();
-
-    // Changes and Save.
-    void sliGaugeSize_Change();
-    void cmbScrollWheelDirection_Click();
-    void chkEnableBalloonTooltips_Click();
-    void chkShowTaskbar_Click();
-    void cmbAspectHidden_Click();
-    void cmbWidgetPosition_Click();
-    void chkPreventDragging_Click();
-    void cmbDebug_Click();
-    void chkIgnoreMouse_Click();
-    void sliOpacity_Change();
-    void chkWidgetHidden_Click();
-    void btnOpenFile_Click();
-    void btnDefaultEditor_Click();
-    void btnSave_Click();
-    void btnHelp_Click();
-    void btnAboutDebugInfo_Click();
-    void btnDonate_Click();
-    void btnFacebook_Click();
-    void btnUpdate_Click();
-
-    // Shade and tab pictures.
-    void setThemeShade(std::int16_t red, std::int16_t green, std::int16_t blue);
-    void setIconImagesDark();
-    void setIconImagesLight();
-    void setModernThemeColours();
-    void setThemeColour();
-    void adjustPrefsTheme();
     void themeTimer_Timer();
-    void mnuAuto_Click();
-    void mnuDark_Click();
-    void mnuLight_Click();
-
-    // Fonts.
-    void btnPrefsFont_Click();
+    void runPrefsMenuCommand(const std::string& name);
+    void setThemeShade(std::int16_t red, std::int16_t green, std::int16_t blue);
+    void setThemeColour();
 
     // Typed access to the controls by their names.
     QCheckBox& checkBox(std::string_view name) const;
@@ -146,6 +95,57 @@ class planetPrefs : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // Layout and tabs.
+    void positionPrefsFramesButtons();
+    void setframeHeights();
+    void showLastTab();
+    void clearBorderStyle();
+    void loadPrefsAboutText();
+    // Corner resizing: the size rules, the recorded layout and its scaling, and the tab
+    // pictures for the window's width.
+    void Form_Resize();
+    void SaveSizes();
+    void ResizeControls();
+    void loadHigherResImages();
+    // The window's right-click menu at the mouse pointer.
+    void showPrefsMenu();
+    // Values.
+    void populatePrefsComboBoxes();
+    void adjustPrefsControls();
+    // Shade and tab pictures.
+    void setIconImagesDark();
+    void setIconImagesLight();
+    void setModernThemeColours();
+    void adjustPrefsTheme();
+    void mnuAuto_Click();
+    void mnuDark_Click();
+    void mnuLight_Click();
+
+    // What a change or a click of a control does, when it has a procedure of its own
+    // (see procedureOf); the others only enable Save.
+    void sliGaugeSize_Change();
+    void cmbScrollWheelDirection_Click();
+    void chkEnableBalloonTooltips_Click();
+    void chkShowTaskbar_Click();
+    void cmbAspectHidden_Click();
+    void cmbWidgetPosition_Click();
+    void chkPreventDragging_Click();
+    void cmbDebug_Click();
+    void chkIgnoreMouse_Click();
+    void sliOpacity_Change();
+    void chkWidgetHidden_Click();
+    void chkEnableResizing_Click();
+    void btnOpenFile_Click();
+    void btnDefaultEditor_Click();
+    void btnPrefsFont_Click();
+    void btnSave_Click();
+    void btnCancel_Click();
+    void btnHelp_Click();
+    void btnAboutDebugInfo_Click();
+    void btnDonate_Click();
+    void btnFacebook_Click();
+    void btnUpdate_Click();
+
     void connectHandlers();
     // A change that only enables Save, reported under its procedure's name.
     void saveOnlyChange(const std::string& procedure);
