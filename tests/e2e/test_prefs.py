@@ -130,7 +130,7 @@ class Preferences(unittest.TestCase):
             time.sleep(0.5)
             x, y, width, height = client_area(window)
             picture_before = picture_width(Screenshot(), x, y, 1)
-            click_twips(window, 1800 + 200, 1150 + 8580 + 150 + 180)  # "Enable Corner Resize"
+            click_twips(window, *control_point("chkEnableResizing", 200))
             time.sleep(0.5)
 
             # Drag the grip at the bottom-right corner down to one and a half times the height.
@@ -173,7 +173,7 @@ class Preferences(unittest.TestCase):
     def test_run_at_startup_writes_an_entry_that_starts_the_widget(self):
         with Widget(dict(SETTINGS, startup="0")) as widget:
             window = open_from_menu()
-            click_twips(window, 240 + 120 + 2400 + 100, 1150 + 240 + 180 + 165)  # Auto Start
+            click_twips(window, *control_point("chkGenStartup", 100))
             run("xdotool", "key", "alt+s")
             entry_path = os.path.join(widget.home.name, ".config", "autostart",
                                       "planetWidget.desktop")

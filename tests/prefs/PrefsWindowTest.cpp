@@ -145,10 +145,14 @@ TEST_F(PrefsWindowTest, LastSelectedTabDecidesThePageAndTheHeight) {
             EXPECT_EQ(form().tabFormHeight, 0);
             EXPECT_EQ(setting("lastSelectedTab"), c.stored);
         } else {
-            EXPECT_EQ(rect("btnSave").top, 1150 + 1965 + 150);
-            EXPECT_EQ(rect("btnHelp").top, 3265);
+            // The buttons 150 below the page as designed.
+            const TwipsRect page = controlDesign(c.page)->rect;
+            const int rowTop = page.top + page.height + 150;
+            EXPECT_EQ(rect("btnSave").top, rowTop);
+            EXPECT_EQ(rect("btnHelp").top, rowTop);
             // The inside ends 200 below the button row, whatever the window's frame.
-            EXPECT_NEAR(form().ScaleHeight(), 3265 + 360 + 200, form().controls().twipsPerPixel());
+            EXPECT_NEAR(form().ScaleHeight(), rowTop + rect("btnHelp").height + 200,
+                        form().controls().twipsPerPixel());
         }
         inEventLoop([] { unloadPrefsForm(); });
     }
