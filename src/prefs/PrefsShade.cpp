@@ -13,6 +13,18 @@ namespace {
 
 const QColor kFieldColour(Qt::white);
 
+// The grey desktops give the text of a disabled control.
+const QColor kDisabledText(109, 109, 109);
+
+void setTextColours(QWidget& control, QPalette::ColorRole role, const QColor& enabled,
+                    const QColor& disabled) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Active, role, enabled);
+    palette.setColor(QPalette::Inactive, role, enabled);
+    palette.setColor(QPalette::Disabled, role, disabled);
+    control.setPalette(palette);
+}
+
 void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = control.palette();
     palette.setColor(role, colour);
@@ -34,8 +46,9 @@ void PrefsShade::paintControl(QWidget& control, const QColor& colour) {
     switch (controls_.kind(control)) {
         case ControlKind::CommandButton:
             setBackground(control, QPalette::Button, colour);
-            // Button text stays dark on either shade, whatever the desktop's scheme.
-            setBackground(control, QPalette::ButtonText, Qt::black);
+            // Button text stays dark on either shade, whatever the desktop's scheme, and
+            // grey on a disabled button.
+            setTextColours(control, QPalette::ButtonText, Qt::black, kDisabledText);
             break;
         case ControlKind::CheckBox:
             setBackground(control, control.backgroundRole(), colour);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -263,8 +264,10 @@ TEST_F(PrefsWindowTest, EveryFieldIsReadableUnderADarkDesktopPalette) {
         for (QWidget* control : form().controls().all()) {
             const std::string name = form().controls().name(*control);
             const QPalette p = control->palette();
+            // A disabled control is drawn dimmer on purpose, yet stays legible.
+            const double least = control->isEnabled() ? 4.5 : 2.0;
             auto readable = [&](QPalette::ColorRole text, QPalette::ColorRole field) {
-                EXPECT_GE(contrast(p.color(text), p.color(field)), 4.5)
+                EXPECT_GE(contrast(p.color(text), p.color(field)), least)
                     << name << ": " << p.color(text).name().toStdString() << " on "
                     << p.color(field).name().toStdString();
             };
@@ -309,7 +312,7 @@ TEST_F(PrefsWindowTest, EveryFieldIsReadableUnderADarkDesktopPalette) {
 
 TEST_F(PrefsWindowTest, StoredValuesShowInTheControls) {
     open(
-        "hidingTime=5\nwindowLevel=0\ngaugeSize=25\nopacity=70\ndebug=0\n"
+        "hidingTime=5\nwindowLevel=0\ngaugeSize=25\nopacity=70\ndebug=0\nprefsFont=DejaVu Sans\n"
         "defaultEditor=/home/me/project.txt\nenableSounds=1\n");
     EXPECT_EQ(form().comboBox("cmbHidingTime").currentText(), "I hour");
     EXPECT_EQ(form().comboBox("cmbWindowLevel").currentText(), "Keep below all other windows");
@@ -324,8 +327,22 @@ TEST_F(PrefsWindowTest, StoredValuesShowInTheControls) {
     EXPECT_TRUE(form().button("btnSave").isEnabled());
     EXPECT_TRUE(boxes.messages().empty());
 
+    // A disabled control looks it: its text is drawn grey, in the stored font too.
+    const auto darkest = [](QWidget& control) {
+        const QImage shown = control.grab().toImage();
+        int grey = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                grey = std::min(grey, qGray(shown.pixel(x, y)));
+        return grey;
+    };
+    for (const char* name : {"lblDefaultEditor", "btnDefaultEditor"})
+        EXPECT_GT(darkest(form().control(name)), 80) << name;
+
     // Debugging on: the box takes the stored path and can be used.
     form().comboBox("cmbDebug").setCurrentIndex(1);
+    for (const char* name : {"lblDefaultEditor", "btnDefaultEditor"})
+        EXPECT_LT(darkest(form().control(name)), 40) << name;
     EXPECT_TRUE(form().textBox("txtDefaultEditor").isEnabled());
     EXPECT_EQ(form().textBox("txtDefaultEditor").text(), "/home/me/project.txt");
     form().comboBox("cmbDebug").setCurrentIndex(0);
