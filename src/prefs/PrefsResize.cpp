@@ -9,6 +9,7 @@
 #include "prefs/PrefsForm.h"
 #include "prefs/PrefsGeometry.h"
 #include "prefs/PrefsScaledLayout.h"
+#include "prefs/PrefsThemeChoice.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/planetPrefs.h"
 
@@ -83,7 +84,7 @@ void planetPrefs::loadHigherResImages() {
         // The pictures are read once per size band, not at every step of a drag.
         if (resolution == tabIconResolution) return;
         tabIconResolution = resolution;
-        if (prefsMnuPopmenu().entry("mnuDark").checked)
+        if (theme_->isDark())
             setIconImagesDark();
         else
             setIconImagesLight();

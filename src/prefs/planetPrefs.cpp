@@ -29,6 +29,7 @@
 #include "prefs/PrefsMouseRouting.h"
 #include "prefs/PrefsScaledLayout.h"
 #include "prefs/PrefsTabStrip.h"
+#include "prefs/PrefsThemeChoice.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
 #include "runtime/PopupMenu.h"
@@ -43,7 +44,6 @@ namespace orvo {
 namespace {
 
 constexpr int kPositionIntervalMs = 10000;
-constexpr int kThemeIntervalMs = 10000;
 constexpr int kShowNormal = 1;
 
 MenuEntry prefsMenuEntries() {
@@ -102,8 +102,12 @@ planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Window), menu_(prefsMenuEntrie
     setClientSize(controls_->pixels(kDesignedWidth), controls_->pixels(kDesignedHeight));
     positionTimer_ = std::make_unique<Timer>(this, kPositionIntervalMs, false,
                                              [this] { positionTimer_Timer(); });
-    themeTimer_ =
-        std::make_unique<Timer>(this, kThemeIntervalMs, false, [this] { themeTimer_Timer(); });
+    theme_ = std::make_unique<PrefsThemeChoice>(*this, *controls_, menu_, [this](bool dark) {
+        if (dark)
+            setIconImagesDark();
+        else
+            setIconImagesLight();
+    });
     connectHandlers();
     tabStrip_ = std::make_unique<PrefsTabStrip>(
         *controls_, [this](const TabDesign& tab) { picButtonMouseUpEvent(tab); });
@@ -149,7 +153,7 @@ void planetPrefs::Form_Load() {
         setPrefsTooltips();
         populatePrefsComboBoxes();
         adjustPrefsControls();
-        adjustPrefsTheme();
+        theme_->adjustPrefsTheme();
         positionPrefsFramesButtons();
         showLastTab();
         loadPrefsAboutText();
@@ -169,7 +173,7 @@ void planetPrefs::Form_Unload() {
 void planetPrefs::btnCancel_Click() {
     Procedure{"btnCancel_Click", kPrefsUnit}.run([&] {
         disableSave();
-        themeTimer().setEnabled(false);
+        theme_->themeTimer().setEnabled(false);
         unloadPrefsForm();
     });
 }
@@ -331,11 +335,11 @@ void planetPrefs::runPrefsMenuCommand(const std::string& name) {
     else if (name == "mnuSupport")
         mnuSupport_ClickEvent();
     else if (name == "mnuLight")
-        mnuLight_Click();
+        theme_->mnuLight_Click();
     else if (name == "mnuDark")
-        mnuDark_Click();
+        theme_->mnuDark_Click();
     else if (name == "mnuAuto")
-        mnuAuto_Click();
+        theme_->mnuAuto_Click();
     else if (name == "mnuClosePreferences")
         btnCancel_Click();
 }

@@ -24,6 +24,7 @@ class PrefsBoundValues;
 class PrefsMouseRouting;
 class PrefsScaledLayout;
 class PrefsTabStrip;
+class PrefsThemeChoice;
 
 // The preferences window: eight pages behind a strip of picture buttons, the values
 // of the settings in memory, the controls that act at once and Save.
@@ -46,7 +47,7 @@ class planetPrefs : public QWidget {
     PrefsControls& controls() { return *controls_; }
     MenuModel& prefsMnuPopmenu() { return menu_; }
     Timer& positionTimer() { return *positionTimer_; }
-    Timer& themeTimer() { return *themeTimer_; }
+    PrefsThemeChoice& theme() { return *theme_; }
 
     // The window in twips: its outer frame, its inside, and its state (0 normal,
     // 1 minimised, 2 maximised).
@@ -72,10 +73,7 @@ class planetPrefs : public QWidget {
     void picButtonMouseUpEvent(const TabDesign& tab);
     void lblGitHub_DblClick();
     void positionTimer_Timer();
-    void themeTimer_Timer();
     void runPrefsMenuCommand(const std::string& name);
-    void setThemeShade(std::int16_t red, std::int16_t green, std::int16_t blue);
-    void setThemeColour();
 
     // Typed access to the controls by their names.
     QCheckBox& checkBox(std::string_view name) const;
@@ -115,11 +113,6 @@ class planetPrefs : public QWidget {
     // Shade and tab pictures.
     void setIconImagesDark();
     void setIconImagesLight();
-    void setModernThemeColours();
-    void adjustPrefsTheme();
-    void mnuAuto_Click();
-    void mnuDark_Click();
-    void mnuLight_Click();
 
     // What a change or a click of a control does, when it has a procedure of its own
     // (see procedureOf); the others only enable Save.
@@ -169,7 +162,7 @@ class planetPrefs : public QWidget {
     std::unique_ptr<PrefsControls> controls_;
     MenuModel menu_;
     std::unique_ptr<Timer> positionTimer_;
-    std::unique_ptr<Timer> themeTimer_;
+    std::unique_ptr<PrefsThemeChoice> theme_;
     std::unique_ptr<PrefsTabStrip> tabStrip_;
     std::unique_ptr<PrefsMouseRouting> mouseRouting_;
 

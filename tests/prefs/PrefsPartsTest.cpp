@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@
 #include "prefs/PrefsScaledLayout.h"
 #include "prefs/PrefsShade.h"
 #include "prefs/PrefsTabStrip.h"
+#include "prefs/PrefsThemeChoice.h"
 #include "prefs/PrefsUnit.h"
+#include "runtime/MenuModel.h"
+#include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
 
 namespace orvo {
@@ -199,6 +203,39 @@ TEST_F(PrefsPartsTest, BoundValuesGoFromTheSettingsToTheControlsAndBack) {
     EXPECT_EQ(editor.text(), "/home/me/notes.txt");
     EXPECT_TRUE(controls.control("txtLandscapeHoffset").isEnabled());
     EXPECT_TRUE(controls.control("cmbWidgetPortrait").isEnabled());
+}
+
+TEST_F(PrefsPartsTest, AThemeChoicePaintsTicksStoresAndAsksForItsPictures) {
+    const SettingsKept kept;
+    const std::string file = (std::filesystem::temp_directory_path() / "orvo-theme-part.ini").string();
+    std::filesystem::remove(file);
+    const std::string section = gblSettingsSection;
+    const std::string settingsFile = gblSettingsFile;
+    gblSettingsSection = "Software\\Orvo";
+    gblSettingsFile = file;
+    MenuModel menu(subMenu("prefsMnuPopmenu", "", {menuItem("mnuLight", "", true),
+                                                  menuItem("mnuDark", "", true),
+                                                  menuItem("mnuAuto", "", true)}));
+    std::vector<bool> pictures;
+    PrefsThemeChoice theme(window, controls, menu, [&](bool dark) { pictures.push_back(dark); });
+
+    theme.themeTimer().setEnabled(true);
+    theme.mnuDark_Click();
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(212, 208, 199));
+    EXPECT_TRUE(theme.isDark());
+    EXPECT_FALSE(menu.entry("mnuLight").checked);
+    EXPECT_FALSE(theme.themeTimer().Enabled());  // a shade picked by hand stops following
+    EXPECT_EQ(fGetINISetting(gblSettingsSection, "skinTheme", file), "dark");
+
+    theme.mnuLight_Click();
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_FALSE(theme.isDark());
+    EXPECT_EQ(fGetINISetting(gblSettingsSection, "skinTheme", file), "light");
+    EXPECT_EQ(pictures, (std::vector<bool>{true, false}));
+
+    gblSettingsSection = section;
+    gblSettingsFile = settingsFile;
+    std::filesystem::remove(file);
 }
 
 }  // namespace

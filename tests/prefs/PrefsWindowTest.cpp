@@ -30,6 +30,7 @@
 #include "prefs/PrefsDesign.h"
 #include "prefs/PrefsForm.h"
 #include "prefs/PrefsGeometry.h"
+#include "prefs/PrefsThemeChoice.h"
 #include "prefs/TooltipText.h"
 #include "prefs/Tooltips.h"
 #include "prefs/planetPrefs.h"
@@ -535,16 +536,16 @@ TEST_F(PrefsWindowTest, ShadesColourTheWindowAndAreStored) {
     EXPECT_EQ(form().button("btnSave").palette().color(QPalette::Button), QColor(212, 208, 199));
 
     // Any red of 212 counts as dark for the check marks.
-    form().setThemeShade(212, 1, 2);
+    form().theme().setThemeShade(212, 1, 2);
     EXPECT_TRUE(form().prefsMnuPopmenu().entry("mnuDark").checked);
-    form().setThemeShade(211, 208, 199);
+    form().theme().setThemeShade(211, 208, 199);
     EXPECT_TRUE(form().prefsMnuPopmenu().entry("mnuLight").checked);
 }
 
 TEST_F(PrefsWindowTest, AutomaticShadeFollowsTheDesktop) {
     systemTheme.face = 0xC8D0D4;  // the classic grey, with a visual style active
     open("skinTheme=light\n");
-    form().setThemeColour();
+    form().theme().setThemeColour();
     EXPECT_EQ(form().palette().color(QPalette::Window), QColor(212, 208, 199));
     EXPECT_EQ(form().prefsMnuPopmenu().entry("mnuDark").caption, "Dark Theme Enable");
     EXPECT_EQ(form().prefsMnuPopmenu().entry("mnuLight").caption, "Light Theme Enabled");
@@ -552,14 +553,14 @@ TEST_F(PrefsWindowTest, AutomaticShadeFollowsTheDesktop) {
 
     // An unchanged desktop: the timer's ticks change nothing and write nothing.
     const std::string before = settingsText();
-    form().themeTimer_Timer();
+    form().theme().themeTimer_Timer();
     EXPECT_EQ(settingsText(), before);
 
     // The classic look: the next tick turns the window dark.
     form().runPrefsMenuCommand("mnuLight");
     systemTheme.styled = false;
     systemTheme.face = 0x00FF00;
-    form().themeTimer_Timer();
+    form().theme().themeTimer_Timer();
     EXPECT_EQ(form().palette().color(QPalette::Window), QColor(212, 208, 199));
 }
 
