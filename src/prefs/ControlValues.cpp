@@ -72,4 +72,13 @@ QColor colourOf(std::uint32_t colourNumber) {
                   static_cast<int>(colourNumber >> 16 & 0xFF));
 }
 
+void setTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+    const auto towardsWhite = [](int channel) { return channel + (255 - channel) * 43 / 100; };
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    palette.setColor(QPalette::Disabled, role,
+                     QColor(towardsWhite(colour.red()), towardsWhite(colour.green()),
+                            towardsWhite(colour.blue())));
+}
+
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 #include <string>
 
@@ -34,5 +35,10 @@ std::string boxText(const QLineEdit& box);
 // is not a number.
 std::int32_t colourSetting(const std::string& text);
 QColor colourOf(std::uint32_t colourNumber);
+
+// A text colour for a control while it is enabled; disabled, it is drawn the colour
+// taken part of the way towards white (black becomes the grey desktops give disabled
+// text).
+void setTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour);
 
 }  // namespace orvo

@@ -161,8 +161,9 @@ void planetPrefs::fillPositionBoxes(bool withPosition) {
 void planetPrefs::showLockedPlace() {
     if (gblPreventDragging != "1") return;
     const bool placed = gblWidgetHost && gblWidgetHost->planetForm;
-    QLineEdit& x = textBox(positionBoxes().first);
-    QLineEdit& y = textBox(positionBoxes().second);
+    const auto [xBox, yBox] = positionBoxes();
+    QLineEdit& x = textBox(xBox);
+    QLineEdit& y = textBox(yBox);
     setBoxText(x, placed ? windowPositionText(true) : numberToTrimmedText(0));
     setBoxText(y, placed ? windowPositionText(false) : numberToTrimmedText(0));
     x.setToolTip(QString::fromStdString("Last Sampled Form X Horizontal Position : " +

@@ -26,14 +26,6 @@ namespace orvo {
 
 namespace {
 
-// A disabled control's text: the colour taken part of the way towards white:
-// black becomes the grey desktops give disabled text.
-QColor greyed(const QColor& colour) {
-    const auto towardsWhite = [](int channel) { return channel + (255 - channel) * 43 / 100; };
-    return QColor(towardsWhite(colour.red()), towardsWhite(colour.green()),
-                  towardsWhite(colour.blue()));
-}
-
 std::int32_t logPixelsY() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<std::int32_t>(std::lround(screen->logicalDotsPerInchY())) : 96;
@@ -173,11 +165,8 @@ void changeFormFont(planetPrefs& form, const std::string& face, std::int16_t siz
             if (kind == ControlKind::CommandButton) continue;
             QPalette palette = control->palette();
             for (QPalette::ColorRole role :
-                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                palette.setColor(QPalette::Active, role, textColour);
-                palette.setColor(QPalette::Inactive, role, textColour);
-                palette.setColor(QPalette::Disabled, role, greyed(textColour));
-            }
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                setTextColour(palette, role, textColour);
             control->setPalette(palette);
             // A list's open part is a window of its own, which inherits no palette.
             if (auto* list = qobject_cast<QComboBox*>(control)) {

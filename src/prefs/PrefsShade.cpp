@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/Procedure.h"
+#include "prefs/ControlValues.h"
 #include "prefs/PrefsControls.h"
 
 namespace orvo {
@@ -12,18 +13,6 @@ namespace orvo {
 namespace {
 
 const QColor kFieldColour(Qt::white);
-
-// The grey desktops give the text of a disabled control.
-const QColor kDisabledText(109, 109, 109);
-
-void setTextColours(QWidget& control, QPalette::ColorRole role, const QColor& enabled,
-                    const QColor& disabled) {
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Active, role, enabled);
-    palette.setColor(QPalette::Inactive, role, enabled);
-    palette.setColor(QPalette::Disabled, role, disabled);
-    control.setPalette(palette);
-}
 
 void setBackground(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = control.palette();
@@ -44,12 +33,15 @@ void PrefsShade::paint(const QColor& colour, Procedure& procedure) {
 
 void PrefsShade::paintControl(QWidget& control, const QColor& colour) {
     switch (controls_.kind(control)) {
-        case ControlKind::CommandButton:
+        case ControlKind::CommandButton: {
             setBackground(control, QPalette::Button, colour);
             // Button text stays dark on either shade, whatever the desktop's scheme, and
             // grey on a disabled button.
-            setTextColours(control, QPalette::ButtonText, Qt::black, kDisabledText);
+            QPalette palette = control.palette();
+            setTextColour(palette, QPalette::ButtonText, Qt::black);
+            control.setPalette(palette);
             break;
+        }
         case ControlKind::CheckBox:
             setBackground(control, control.backgroundRole(), colour);
             setBackground(control, QPalette::Base, kFieldColour);  // the box of the tick
