@@ -86,7 +86,10 @@ class ClickThrough(unittest.TestCase):
                 prefs = open_preferences(CX, CY)
                 choose_window_level(prefs, key)
                 self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == level, 5))
-                run("xdotool", "key", "alt+c")  # the preferences close, out of the way
+                # The preferences close, out of the way (given the keyboard first: a
+                # busy window manager may still be settling the widget's new window).
+                run("xdotool", "windowactivate", "--sync", prefs, check=False)
+                run("xdotool", "key", "alt+c")
                 self.assertTrue(wait_until(lambda: not run(
                     "xdotool", "search", "--onlyvisible", "--name", "^Orvo Preferences$",
                     check=False).stdout.strip(), 5), "the preferences stayed open")
