@@ -144,23 +144,51 @@ struct ShapeRect {
 };
 
 // Lets the pointer reach a window only inside these rectangles; elsewhere it reaches
-// what lies below. The window keeps its whole drawing area, so its see-through parts
-// come from its alpha channel alone. `connection` is the connection to the window
-// system that made the window (on X11 an xcb connection), `nativeWindow` the window's
-// handle.
+// what lies below. With `bounding` the window's own outline takes the same shape, which
+// window managers that frame the window copy onto the frame (some copy only that); the
+// see-through parts otherwise come from the alpha channel alone. `connection` is the
+// connection to the window system that made the window (on X11 an xcb connection),
+// `nativeWindow` the window's handle.
 enum class InputShapeResult { Applied, Unsupported, Failed };
 InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
-                                     const std::vector<ShapeRect>& rects);
+                                     const std::vector<ShapeRect>& rects, bool bounding = false);
 
-// Below all other windows the widget shares the desktop's own layer (on X11 it is a
-// window of the desktop type), where window managers raise a desktop window that is
-// clicked: the icons of a desktop program would then cover the widget. Three steps keep
-// it above them. `event` is one event of the window system as the toolkit received it.
-bool isWindowStackChange(void* connection, const void* event);
-// Whether a desktop window of another program lies right above `nativeWindow`, in the
-// desktop's layer.
-bool desktopWindowAbove(void* connection, std::uint64_t nativeWindow);
-// Asks the window manager to put the window at the top of its layer.
+// Where windows lie on the screen's stack, for a window the window manager does not
+// manage (on X11 an override-redirect window), which keeps its own level. A top-level
+// window of the stack, as the calls below see it: only windows that are shown and
+// draw are listed, from the bottom of the stack up.
+struct StackedWindow {
+    std::uint64_t id = 0;
+    bool ours = false;      // the window the stack was read for (or its frame)
+    bool unmanaged = false; // no window manager's window: a menu, a tooltip, a bar
+    bool desktop = false;   // a desktop window (of the desktop type)
+};
+std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWindow);
+// Puts a window right above or below a sibling of the stack, or at its bottom.
+enum class StackPlace { AboveSibling, BelowSibling, Bottom };
+void restackWindow(void* connection, std::uint64_t nativeWindow, StackPlace place,
+                   std::uint64_t sibling);
+// Asks to hear of every change of the stack (windows mapped, unmapped, restacked);
+// `event` is one event of the window system as the toolkit received it.
+void watchWindowStack(void* connection, bool watch);
+enum class DesktopChange { None, Stack, ShowingDesktop };
+DesktopChange desktopChange(void* connection, const void* event);
+// Says in a window's own properties what a window manager would say of a window it
+// managed: no taskbar or pager entry, and, for a window no window manager manages,
+// kept above or below all others (level 2 or 0; -1: no level). A window manager reads
+// the states of a window it is to manage before it maps it.
+void describeWindowStates(void* connection, std::uint64_t nativeWindow, int level);
+// Whether the window manager also composites the screen, painting the windows in an
+// order of its own: it then puts windows it does not manage above all others, whatever
+// their place in the window system's stack.
+bool windowManagerComposites(void* connection);
+// Whether the window manager shows the desktop (its Show Desktop mode).
+bool showingDesktop(void* connection);
+// Takes a window off the screen or puts it back, behind the toolkit's back: the
+// toolkit keeps it for shown.
+void setWindowMapped(void* connection, std::uint64_t nativeWindow, bool mapped);
+// Asks the window manager, as a pager would, to put a managed window at the top of
+// its layer (window managers that keep a new window below the active one do so).
 void raiseWithinLayer(void* connection, std::uint64_t nativeWindow);
 
 // Where the window system, not this interface, decides (a desktop whose toolkit

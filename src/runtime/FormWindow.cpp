@@ -60,6 +60,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (!form_) return;
+    form_->windowPressed();
     const QPoint point = event->position().toPoint();
     if (WidgetBase* base = form_->widgetAt(point)) {
         base->events().W_MouseDown(buttonMask(event->button()), shiftMask(event->modifiers()),
@@ -150,14 +151,6 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     }
 }
 
-void FormWindow::setDesktopType(bool desktop) {
-    desktopType_ = desktop;
-    if (!desktop)
-        desktopLayerWatch_.reset();
-    else if (!desktopLayerWatch_)
-        desktopLayerWatch_ = std::make_unique<DesktopLayerWatch>(*this);
-}
-
 void FormWindow::applyDesktopType() {
     QWindow* handle = windowHandle();
     if (!handle) return;
@@ -175,10 +168,11 @@ void FormWindow::applyDesktopType() {
 }
 
 void FormWindow::setVisible(bool visible) {
-    // The type goes on the native window before it is mapped.
+    // The type and the states go on the native window before it is mapped.
     if (visible) {
         create();
         applyDesktopType();
+        if (form_ && !isVisible()) form_->windowMapping();
         if (!isVisible()) {
             placedAt_ = pos();
             placeGuarded_ = true;
@@ -193,7 +187,7 @@ void FormWindow::setVisible(bool visible) {
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A new native window needs its shape again.
-    if (form_) form_->windowShown();
+    if (form_) form_->windowShown(!event->spontaneous());
     // The native window may be new (a change of window type makes one): watch it.
     if (QWindow* handle = windowHandle()) {
         handle->removeEventFilter(this);

@@ -2,9 +2,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <memory>
-
-#include "runtime/DesktopLayerWatch.h"
 
 namespace orvo {
 
@@ -23,7 +20,7 @@ class FormWindow : public QWidget {
     // Whether the window belongs to the desktop (on X11 a window of the desktop type,
     // which window managers keep in view while the desktop is shown). Takes effect
     // when the window is next shown: window managers read the type only then.
-    void setDesktopType(bool desktop);
+    void setDesktopType(bool desktop) { desktopType_ = desktop; }
     bool desktopType() const { return desktopType_; }
     void setVisible(bool visible) override;
     // Moves the window where the program wants it (a window manager's own move while
@@ -49,7 +46,6 @@ class FormWindow : public QWidget {
     void applyDesktopType();
     int wheelRemainder_ = 0;
     bool desktopType_ = false;
-    std::unique_ptr<DesktopLayerWatch> desktopLayerWatch_;
     QPoint placedAt_;
     bool placeGuarded_ = false;
     bool placeGuardEnding_ = false;

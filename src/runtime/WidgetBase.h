@@ -41,6 +41,7 @@ class WidgetBase {
     // the mouse. Empty: the whole widget.
     void setContentRegion(const QRegion& region);
     QRegion contentRegion() const;
+    bool hasContentRegion() const { return !content_.isEmpty(); }
 
     std::string ToolTip;
     std::string FontName = "Arial";

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 
 #include "common/NumberText.h"
 #include "platform/Platform.h"
@@ -32,10 +33,17 @@ class DeferredWidgets : public QObject {
 
 WidgetForm::WidgetForm(const std::string& caption, int clientWidth, int clientHeight,
                        ImageList& images)
-    : caption_(caption), images_(images) {
+    : caption_(caption), clientSize_(clientWidth, clientHeight), images_(images) {
     window_ = new FormWindow(*this, Qt::Tool);
     window_->setWindowTitle(QString::fromStdString(caption));
-    window_->setFixedSize(clientWidth, clientHeight);
+    window_->setFixedSize(clientSize_);
+    if (void* connection = x11Connection()) {
+        x11_ = true;
+        wmComposites_ = platform::windowManagerComposites(connection);
+    }
+    keeper_ = std::make_unique<LevelKeeper>(
+        *window_, [this](bool showing) { showingDesktopChanged(showing); });
+    showingDesktop_ = keeper_->showingDesktop();
     applyWindowFlags();
 }
 
@@ -76,10 +84,10 @@ double WidgetForm::Top() const {
     return window_ ? window_->y() : 0;
 }
 double WidgetForm::Width() const {
-    return window_ ? window_->frameGeometry().width() : 0;
+    return window_ ? clientSize_.width() : 0;
 }
 double WidgetForm::Height() const {
-    return window_ ? window_->frameGeometry().height() : 0;
+    return window_ ? clientSize_.height() : 0;
 }
 
 void WidgetForm::setLeft(double left) {
@@ -133,6 +141,7 @@ void WidgetForm::Close() {
     if (!window_) return;
     FormWindow* window = window_;
     window_ = nullptr;
+    keeper_.reset();
     window->detach();
     window->hide();
     window->deleteLater();
@@ -146,10 +155,32 @@ QWidget* WidgetForm::window() const {
     return window_;
 }
 
+WidgetForm::NativeKind WidgetForm::nativeKind() const {
+    if (!x11_) return showInTaskbar_ ? NativeKind::Application : NativeKind::Utility;
+    // Show Desktop keeps the desktop's windows: below all others the widget is one of
+    // them while the desktop shows, even with a taskbar button.
+    if (zOrder_ == ZOrder::Bottom && showingDesktop_) return NativeKind::Desktop;
+    if (showInTaskbar_) return NativeKind::Application;
+    // A window manager that composites by itself paints a window it does not manage
+    // above all others: it keeps the window's level instead.
+    if (wmComposites_) return zOrder_ == ZOrder::Bottom ? NativeKind::Desktop : NativeKind::Utility;
+    return NativeKind::Unmanaged;
+}
+
+bool WidgetForm::keepsItsOwnLevel() const {
+    return nativeKind() == NativeKind::Unmanaged;
+}
+
 void WidgetForm::applyZOrder(ZOrder order) {
     zOrder_ = order;
+    if (keeper_) keeper_->setLevel(static_cast<StackLevel>(order));
     applyWindowFlags();
+    applyDesktopMode();
     if (!window_ || !window_->isVisible()) return;
+    if (keepsItsOwnLevel()) {
+        if (order == ZOrder::Top) keeper_->raise();
+        return;
+    }
     // A system that stacks windows by handle is asked directly (the levels count 0, 1, 2
     // as ZOrder does); elsewhere the flags above did it, and Top raises the window.
     if (platform::setWindowStackLevel(window_->winId(), static_cast<int>(order))) return;
@@ -158,37 +189,83 @@ void WidgetForm::applyZOrder(ZOrder order) {
 
 void WidgetForm::applyWindowFlags() {
     if (!window_) return;
+    const NativeKind kind = nativeKind();
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
-    flags |= showInTaskbar_ ? Qt::Window : Qt::Tool;
-    if (zOrder_ == ZOrder::TopMost) flags |= Qt::WindowStaysOnTopHint;
-    if (zOrder_ == ZOrder::Bottom) flags |= Qt::WindowStaysOnBottomHint;
-    // Below all other windows the widget belongs to the desktop.
-    const bool desktopTypeChanged = window_->desktopType() != (zOrder_ == ZOrder::Bottom);
-    window_->setDesktopType(zOrder_ == ZOrder::Bottom);
-    if (window_->windowFlags() == flags && !desktopTypeChanged) return;
+    flags |= kind == NativeKind::Application ? Qt::Window : Qt::Tool;
+    if (kind == NativeKind::Unmanaged) {
+        flags |= Qt::X11BypassWindowManagerHint;
+    } else {
+        if (zOrder_ == ZOrder::TopMost) flags |= Qt::WindowStaysOnTopHint;
+        if (zOrder_ == ZOrder::Bottom) flags |= Qt::WindowStaysOnBottomHint;
+    }
+    if (keeper_) {
+        keeper_->setKeeping(kind == NativeKind::Unmanaged  ? LevelKeeper::Keeping::Unmanaged
+                            : kind == NativeKind::Desktop ? LevelKeeper::Keeping::DesktopLayer
+                                                          : LevelKeeper::Keeping::None);
+    }
+    const bool desktopType = kind == NativeKind::Desktop;
+    const bool typeChanged = window_->desktopType() != desktopType;
+    window_->setDesktopType(desktopType);
+    if (window_->windowFlags() == flags && !typeChanged) return;
     if (QWindow* handle = window_->windowHandle(); handle && window_->isVisible()) {
         // Changing the flags of a shown widget would hide it; the native window takes
         // them as they are (on X11 the window manager's above/below states).
-        const bool typeChanged =
-            desktopTypeChanged ||
-            (window_->windowFlags() & Qt::WindowType_Mask) != (flags & Qt::WindowType_Mask);
-        if (!typeChanged) {
+        const Qt::WindowFlags kindFlags = Qt::WindowType_Mask | Qt::X11BypassWindowManagerHint;
+        if (!typeChanged && (window_->windowFlags() & kindFlags) == (flags & kindFlags)) {
             window_->overrideWindowFlags(flags);
+            // The old level is taken away before the new one is given: a window manager
+            // may drop a new level that comes while the old one is still there.
+            const Qt::WindowFlags levels = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
+            handle->setFlags(flags & ~levels);
             handle->setFlags(flags);
             return;
         }
-        // The level goes with the new window's flags, and is given once more when
-        // it is on screen (windowShown).
+        // Another kind of window: window managers read it only when a window is first
+        // mapped. The level goes with the new window's flags, and is given once more
+        // when it is on screen (windowShown).
         window_->recreate(flags);  // the new window takes its shape when it shows
         return;
     }
     window_->setWindowFlags(flags);
 }
 
-void WidgetForm::windowShown() {
+void WidgetForm::windowMapping() {
+    if (!window_) return;
+    // The states a window manager reads as it maps the window: no taskbar or pager entry
+    // for a window without a taskbar button.
+    if (void* connection = x11Connection(); connection && nativeKind() != NativeKind::Application)
+        platform::describeWindowStates(connection, window_->winId(), -1);
+    if (keeper_) keeper_->windowMapping();
+}
+
+void WidgetForm::showingDesktopChanged(bool showing) {
+    showingDesktop_ = showing;
+    applyWindowFlags();
+    applyDesktopMode();
+}
+
+void WidgetForm::applyDesktopMode() {
+    // Show Desktop takes ordinary windows away and leaves the desktop's: a window that
+    // keeps its own level follows suit, below all others as part of the desktop.
+    if (keeper_)
+        keeper_->setHiddenForDesktop(keepsItsOwnLevel() && showingDesktop_ &&
+                                     zOrder_ != ZOrder::Bottom);
+}
+
+void WidgetForm::windowPressed() {
+    if (!window_ || !keepsItsOwnLevel()) return;
+    // No window manager gives it the keyboard or raises it when it is clicked.
+    if (!window_->isActiveWindow()) window_->activateWindow();
+    if (zOrder_ == ZOrder::Top) keeper_->raise();
+}
+
+void WidgetForm::windowShown(bool byProgram) {
     shapeAnnounced_ = false;
     // Window managers can lose a level given to a window before they took it.
     levelPending_ = true;
+    // Some keep a new window below the active one; at the normal level it comes up on
+    // top. One the window manager shows again (after Show Desktop) stays where it put it.
+    raisePending_ = byProgram && !keepsItsOwnLevel() && zOrder_ == ZOrder::Top;
     widgetShapeChanged();
 }
 
@@ -211,6 +288,7 @@ void WidgetForm::runAfterFirstFrame() {
 }
 
 void WidgetForm::windowExposed() {
+    if (keeper_) keeper_->windowMapped();
     if (!exposed_) {
         exposed_ = true;
         // Queued: the frame of this exposure is painted first.
@@ -227,6 +305,11 @@ void WidgetForm::windowExposed() {
         shapeAnnounced_ = true;
         shapedWindow_ = 0;
         widgetShapeChanged();
+    }
+    if (raisePending_) {
+        raisePending_ = false;
+        if (void* connection = x11Connection())
+            platform::raiseWithinLayer(connection, window_->windowHandle()->winId());
     }
     if (!levelPending_) return;
     levelPending_ = false;
@@ -260,11 +343,24 @@ QRegion WidgetForm::shape() const {
     return region;
 }
 
+void WidgetForm::fitNativeSize(const QRegion& drawn) {
+    // Only widgets that say what they draw make the window smaller than its client size.
+    const bool allSay = std::all_of(widgets_.begin(), widgets_.end(), [](const Item& item) {
+        return !item.user->Widget().visible() || item.user->Widget().hasContentRegion();
+    });
+    const QRect box = allSay ? drawn.boundingRect() | QRect(0, 0, 1, 1)
+                             : QRect(QPoint(0, 0), clientSize_);
+    const QSize size(std::min(clientSize_.width(), box.right() + 1),
+                     std::min(clientSize_.height(), box.bottom() + 1));
+    if (window_->size() != size) window_->setFixedSize(size);
+}
+
 void WidgetForm::widgetShapeChanged() {
     if (!window_) return;
-    QRegion region = shape() & QRegion(window_->rect());
+    QRegion region = shape() & QRegion(QRect(QPoint(0, 0), clientSize_));
     // A window with no widget keeps a one-pixel shape: an empty one would mean none.
     if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
+    if (x11_) fitNativeSize(region);
     // A window without its native window yet takes its shape when it is shown: made
     // here, the native window would come before the type and level it is to be made with.
     if (!window_->testAttribute(Qt::WA_WState_Created)) return;
@@ -288,7 +384,10 @@ void WidgetForm::widgetShapeChanged() {
             rects.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
                              qCeil((r.top() + r.height()) * ratio) - top});
         }
-        switch (platform::setWindowInputShape(connection, nativeWindow, rects)) {
+        // A frame of a window manager that does not composite follows the window's
+        // outline, and some follow only that, not its input shape.
+        const bool bounding = !keepsItsOwnLevel() && !wmComposites_;
+        switch (platform::setWindowInputShape(connection, nativeWindow, rects, bounding)) {
             case platform::InputShapeResult::Applied:
                 if (!window_->mask().isEmpty()) window_->clearMask();
                 return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/FormWindow.h"
+#include "runtime/LevelKeeper.h"
 #include "runtime/WidgetBase.h"
 
 namespace orvo {
@@ -33,6 +34,12 @@ enum class ZOrder { Bottom, Top, TopMost };
 // A frameless top-level window with a per-pixel alpha channel and a fixed client
 // size, painted only by the widgets of its collection: fully transparent pixels
 // show what lies behind, and only the widgets' drawn area takes the mouse.
+//
+// On X11 the window is one no window manager manages, unless it is to have a taskbar
+// button: nothing is drawn around it, it is neither tiled nor moved, and it keeps its
+// level itself. The native window covers what the widgets draw, from the client area's
+// top-left corner, not the whole client size: a window manager that does manage it
+// (for the taskbar button) then has no reason to push a window taller than the screen.
 class WidgetForm {
   public:
     WidgetForm(const std::string& caption, int clientWidth, int clientHeight, ImageList& images);
@@ -59,6 +66,7 @@ class WidgetForm {
     double Top() const;
     void setLeft(double left);
     void setTop(double top);
+    // The client size the form was made with.
     double Width() const;
     double Height() const;
     unsigned long long hWnd() const;
@@ -77,11 +85,18 @@ class WidgetForm {
     bool Visible() const;
 
     void applyZOrder(ZOrder order);
-    // The native window is about to be mapped: it takes its input shape.
-    void windowShown();
+    // The native window is about to be mapped: it takes its input shape. `byProgram`:
+    // the program shows it, not the window manager again.
+    void windowShown(bool byProgram);
     // The native window is on screen: its input shape and its level are given once more,
     // now that the window manager watches it.
     void windowExposed();
+    // The native window is about to be mapped.
+    void windowMapping();
+    // A mouse button went down on the window.
+    void windowPressed();
+    // Whether the window keeps its own level (no window manager manages it).
+    bool keepsItsOwnLevel() const;
 
     // Runs `action` from the event loop once the window's first frame is on screen, or
     // a second after it was asked should the window system not show the window.
@@ -95,6 +110,11 @@ class WidgetForm {
 
   private:
     friend class FormWindow;
+    // What kind of window the native window is, on X11: one no window manager manages,
+    // a utility window without a taskbar button, a window of the desktop, or an
+    // application window with a taskbar button.
+    enum class NativeKind { Unmanaged, Utility, Desktop, Application };
+    NativeKind nativeKind() const;
     struct Item {
         std::string key;
         std::unique_ptr<WidgetUser> user;
@@ -103,20 +123,29 @@ class WidgetForm {
                  int height, bool visible);
     WidgetBase* widgetAt(const QPoint& point);
     QRegion shape() const;
+    void fitNativeSize(const QRegion& drawn);
     void applyWindowFlags();
+    void applyDesktopMode();
+    void showingDesktopChanged(bool showing);
     void reassertLevel();
     void runAfterFirstFrame();
 
     std::string caption_;
+    QSize clientSize_;
     ImageList& images_;
     FormEvents* events_ = nullptr;
     std::vector<Item> widgets_;
     QPointer<FormWindow> window_;
+    std::unique_ptr<LevelKeeper> keeper_;
+    bool x11_ = false;
+    bool wmComposites_ = false;
     bool showInTaskbar_ = false;
+    bool showingDesktop_ = false;
     ZOrder zOrder_ = ZOrder::Top;
     bool levelPending_ = false;
     bool shapeAnnounced_ = false;  // the shape was given since the window was last mapped
     bool exposed_ = false;         // the first frame is on screen
+    bool raisePending_ = false;    // a managed window at the normal level, not yet raised
     std::vector<std::function<void()>> afterFirstFrame_;
     QRegion appliedShape_;  // the shape last given to the native window below
     std::uint64_t shapedWindow_ = 0;

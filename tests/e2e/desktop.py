@@ -1,6 +1,7 @@
 """Helpers for end-to-end tests: the built widget on a virtual X display, driven with
 xdotool, looked at through screenshots and its settings file."""
 import json
+import math
 import os
 import queue
 import subprocess
@@ -163,6 +164,13 @@ class Widget:
 def planet_centre(left, top, zoom):
     """Centre and radius of the drawn planet for a window at (left, top)."""
     return left + 300 * zoom, top + 312 * zoom, 285 * zoom
+
+
+def window_size(zoom):
+    """The size of the widget's window at a zoom: it covers the drawn planet (585 x 597
+    units of the 1200 x 1200 client area at zoom 1, from its top-left corner) and a
+    pixel of its soft edge."""
+    return math.ceil(585 * zoom) + 1, math.ceil(597 * zoom) + 1
 
 
 def menu_open(cx, cy):

@@ -32,7 +32,7 @@ class WidgetOnTheDesktop(unittest.TestCase):
 
     def test_appears_at_its_stored_place_with_its_size_and_no_frame(self):
         with Widget(settings()) as widget:
-            self.assertEqual(widget.geometry(), (300, 200, 1200, 1200))
+            self.assertEqual(widget.geometry(), (300, 200, *desktop.window_size(0.5)))
             shot = Screenshot()
             if os.environ.get("ORVO_SCREENSHOT"):
                 shot.save(os.environ["ORVO_SCREENSHOT"])

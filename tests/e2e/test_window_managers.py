@@ -107,14 +107,14 @@ def reload_with(widget, at=(CX - R / 2, CY), **changes):
     time.sleep(1.0)
 
 
-# Show Desktop and the window levels. A window without a taskbar button is a utility
-# window, which each window manager treats in its own way while the desktop is shown.
-UTILITY_HIDDEN = {"openbox": True, "xfwm4": False, "mutter": True}
+# Show Desktop and the window levels: below all others the widget belongs to the
+# desktop and stays in view; at the other levels it goes with the ordinary windows,
+# with or without a taskbar button, whatever the window manager.
 CASES = [  # level, taskbar button, hidden during Show Desktop
     ("0", "0", False),
     ("0", "1", False),
-    ("1", "0", UTILITY_HIDDEN.get(WM)),
-    ("2", "0", UTILITY_HIDDEN.get(WM)),
+    ("1", "0", True),
+    ("2", "0", True),
     ("1", "1", True),
     ("2", "1", True),
 ]
@@ -140,7 +140,7 @@ class UnderTheWindowManager(unittest.TestCase):
         for level, taskbar, hidden in CASES:
             with self.subTest(wm=WM, level=level, taskbar=taskbar), \
                     Widget(settings(windowLevel=level, showTaskbar=taskbar)) as widget:
-                self.assertEqual(widget.geometry(), (LEFT, TOP, 1200, 1200))
+                self.assertEqual(widget.geometry(), (LEFT, TOP, *desktop.window_size(ZOOM)))
                 time.sleep(1.0)
                 self.assertEqual(widget.geometry()[:2], (LEFT, TOP), "moved after appearing")
                 with OrdinaryWindow() as cover:

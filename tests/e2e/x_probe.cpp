@@ -8,7 +8,8 @@
 //     buttons 4 and 5).
 //
 //   orvo_x_probe windows
-//     Prints "ready", then what happens to the top-level windows of every client:
+//     Prints "ready", then what happens to the top-level windows of every client, those
+//     a window manager manages and those it does not (override-redirect):
 //     "create WINDOW", "map WINDOW NAME", "destroy WINDOW".
 //
 // Every line is flushed at once; the probe runs until it is killed.
@@ -129,7 +130,7 @@ int windows(xcb_connection_t* c, xcb_screen_t* screen) {
         switch (event->response_type & 0x7f) {
             case XCB_CREATE_NOTIFY: {
                 auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
-                if (create->parent != screen->root || create->override_redirect) break;
+                if (create->parent != screen->root) break;
                 const xcb_window_t window = create->window;
                 // Its own map and destroy, wherever a window manager puts it.
                 const uint32_t mask[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};

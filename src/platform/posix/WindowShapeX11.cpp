@@ -10,7 +10,7 @@
 namespace orvo::platform {
 
 InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
-                                     const std::vector<ShapeRect>& rects) {
+                                     const std::vector<ShapeRect>& rects, bool bounding) {
     auto* x11 = static_cast<xcb_connection_t*>(connection);
     if (!x11 || xcb_connection_has_error(x11)) return InputShapeResult::Unsupported;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(x11, &xcb_shape_id);
@@ -23,10 +23,15 @@ InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindo
                          static_cast<uint16_t>(r.width), static_cast<uint16_t>(r.height)});
     }
     // On the window's own connection, so the request comes after the window's creation.
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+    if (bounding) {
+        xcb_shape_rectangles(x11, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                             XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                             static_cast<uint32_t>(shape.size()), shape.data());
+    }
     const xcb_void_cookie_t cookie = xcb_shape_rectangles_checked(
-        x11, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-        static_cast<xcb_window_t>(nativeWindow), 0, 0, static_cast<uint32_t>(shape.size()),
-        shape.data());
+        x11, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+        static_cast<uint32_t>(shape.size()), shape.data());
     std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(x11, cookie),
                                                                      &std::free);
     // A window that is gone (its widget made a new one) is shaped when the new one shows.

@@ -46,18 +46,36 @@ bool setWindowStackLevel(std::uint64_t nativeWindow, int level) {
 // A window with an alpha channel lets the pointer through its see-through pixels
 // by itself.
 InputShapeResult setWindowInputShape(void* /*connection*/, std::uint64_t /*nativeWindow*/,
-                                     const std::vector<ShapeRect>& /*rects*/) {
+                                     const std::vector<ShapeRect>& /*rects*/, bool /*bounding*/) {
     return InputShapeResult::Unsupported;
 }
 
-// The bottom of the window stack is above the desktop already.
-bool isWindowStackChange(void* /*connection*/, const void* /*event*/) {
+// Windows stacks every window itself (setWindowStackLevel): there is no window manager
+// to keep a window's level for.
+std::vector<StackedWindow> windowStack(void* /*connection*/, std::uint64_t /*nativeWindow*/) {
+    return {};
+}
+
+void restackWindow(void* /*connection*/, std::uint64_t /*nativeWindow*/, StackPlace /*place*/,
+                   std::uint64_t /*sibling*/) {}
+
+void watchWindowStack(void* /*connection*/, bool /*watch*/) {}
+
+DesktopChange desktopChange(void* /*connection*/, const void* /*event*/) {
+    return DesktopChange::None;
+}
+
+void describeWindowStates(void* /*connection*/, std::uint64_t /*nativeWindow*/, int /*level*/) {}
+
+bool windowManagerComposites(void* /*connection*/) {
     return false;
 }
 
-bool desktopWindowAbove(void* /*connection*/, std::uint64_t /*nativeWindow*/) {
+bool showingDesktop(void* /*connection*/) {
     return false;
 }
+
+void setWindowMapped(void* /*connection*/, std::uint64_t /*nativeWindow*/, bool /*mapped*/) {}
 
 void raiseWithinLayer(void* /*connection*/, std::uint64_t /*nativeWindow*/) {}
 
