@@ -11,8 +11,9 @@ packages=(
     clang libclang-rt-14-dev
     # event sounds
     libcanberra-dev
-    # the widget's input shape on X11
-    libxcb-shape0-dev
+    # the widget's input shape on X11, and the mouse presses a widget no window manager
+    # manages follows (to make way for a window clicked, as an ordinary window does)
+    libxcb-shape0-dev libxcb-xinput-dev
     # the side-by-side benchmark's screen probe
     libxcb-damage0-dev
     # chmcmd, which compiles the help file
@@ -28,9 +29,15 @@ packages=(
     # a Wayland desktop for the test that the widget runs through XWayland there, with
     # Qt's Wayland plugin, which many desktops have
     weston xwayland qt6-wayland
-    # the other window managers the widget is tried under (mutter needs a session bus),
-    # and the tool that asks a window manager to show the desktop
+    # the other window managers the widget is tried under, every one Debian ships, with a
+    # session bus, and what their own defaults call on (marco reads MATE's mouse
+    # settings, fluxbox sets its wallpaper with feh, i3's bar runs i3status); the tool
+    # that asks a window manager to show the desktop
     xfwm4 mutter dbus-x11 wmctrl
+    kwin-x11 marco mate-settings-daemon-common metacity jwm fluxbox feh icewm fvwm
+    i3-wm i3status awesome bspwm herbstluftwm dwm spectrwm
+    # panels the widget's taskbar entry is looked for in, and libwnck's view of a taskbar
+    tint2 lxpanel xfce4-panel gir1.2-wnck-3.0 python3-gi
     # a desktop of two monitors for the tests: Xorg with its dummy video driver
     xserver-xorg-core xserver-xorg-video-dummy
     # the Windows build (its Qt is built from Debian's source package of Qt's base

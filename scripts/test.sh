@@ -20,6 +20,7 @@ scripts/build-windows.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_SANITIZE=ON \
       -DORVO_WARNINGS_AS_ERRORS=ON -DORVO_BUILD_TESTS=ON -DORVO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
+# The window-manager tables ran once above: they look at the desktop, not the code.
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" -LE '^wm$')
 
 scripts/fuzz.sh 30

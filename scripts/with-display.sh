@@ -88,45 +88,55 @@ wm_env=(env HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/.config" XDG_CACHE_HOME="$
         XDG_DATA_HOME="$wm_home/.local/share")
 eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")
+started=  # the pid of the program start() started last
 start() {  # starts a program of the session in the background, quietly
-    "${wm_env[@]}" "$@" >"$scratch/$(basename "$1").log" 2>&1 &
-    pids+=($!)
+    "${wm_env[@]}" "$@" >>"$scratch/$(basename "$1").log" 2>&1 &
+    started=$!
+    pids+=("$started")
+}
+# Starts a program of the session and sees that it keeps running; one that gave up at
+# once (now and then one cannot reach a display that has just started) is started again.
+start_kept() {
+    local tries
+    for tries in 1 2 3; do
+        start "$@"
+        sleep 0.3
+        kill -0 "$started" 2>/dev/null && return 0
+    done
+    echo "$1 does not start:" >&2
+    cat "$scratch/$(basename "$1").log" >&2
+    exit 1
 }
 compositor=xcompmgr
+wm_command=()
 case "$wm" in
-    openbox) start openbox ;;
-    xfwm4) start xfwm4 --compositor=off --sm-client-disable ;;
-    mutter) start mutter --x11 --replace --sm-disable; compositor= ;;
-    kwin) start kwin_x11 --replace; compositor= ;;
-    marco) start marco --replace --composite; compositor= ;;
-    metacity) start metacity --replace; compositor= ;;
-    jwm) start jwm ;;
-    fluxbox) start fluxbox ;;
-    icewm) start icewm ;;
-    fvwm) start fvwm ;;
+    openbox) wm_command=(openbox) ;;
+    xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+    mutter) wm_command=(mutter --x11 --replace --sm-disable); compositor= ;;
+    kwin) wm_command=(kwin_x11 --replace); compositor= ;;
+    marco) wm_command=(marco --replace --composite); compositor= ;;
+    metacity) wm_command=(metacity --replace); compositor= ;;
+    jwm|fluxbox|icewm|fvwm|awesome|bspwm|herbstluftwm|dwm|spectrwm) wm_command=("$wm") ;;
     i3)
         mkdir -p "$wm_home/.config/i3"
         cp /etc/i3/config "$wm_home/.config/i3/config"
-        start i3 ;;
-    awesome) start awesome ;;
-    bspwm) start bspwm ;;
-    herbstluftwm) start herbstluftwm ;;
-    dwm) start dwm ;;
-    spectrwm) start spectrwm ;;
+        wm_command=(i3) ;;
     *) echo "unknown window manager: $wm" >&2; exit 2 ;;
 esac
-if [ -n "$compositor" ]; then start "$compositor"; fi
+start_kept "${wm_command[@]}"
+if [ -n "$compositor" ]; then start_kept "$compositor"; fi
 export ORVO_WM=$wm
 # Ready once it says which window manager it is (dwm and spectrwm set no such
 # property: a window of theirs, the bar, is there instead).
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    case "$wm" in dwm|spectrwm) xwininfo -root -children 2>/dev/null | grep -q "$wm" && break ;; esac
-    sleep 0.05
-done
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+    case "$wm" in dwm|spectrwm) xwininfo -root -children 2>/dev/null | grep -q "$wm" ;; *) return 1 ;; esac
+}
+for _ in $(seq 200); do wm_ready && break; sleep 0.05; done
+wm_ready || { echo "$wm did not start:" >&2; cat "$scratch/${wm_command[0]}.log" >&2; exit 1; }
 case "$panel" in
     "") ;;
-    tint2|lxpanel|xfce4-panel) start "$panel"; export ORVO_PANEL=$panel ;;
+    tint2|lxpanel|xfce4-panel) start_kept "$panel"; export ORVO_PANEL=$panel ;;
     *) echo "unknown panel: $panel" >&2; exit 2 ;;
 esac
 unset WAYLAND_DISPLAY

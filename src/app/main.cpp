@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "common/Version.h"
 #include "platform/Platform.h"
+#include "runtime/ProgramIcon.h"
 #include "runtime/QtFileDialog.h"
 #include "runtime/QtFontDialog.h"
 #include "runtime/QtMessageBox.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("Orvo");
+    // Every window shows the planet, the widget's own in a taskbar too.
+    QApplication::setWindowIcon(orvo::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     orvo::QtMessageBox messageBoxes;
     orvo::setMessageBoxService(&messageBoxes);

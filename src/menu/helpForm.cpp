@@ -8,6 +8,7 @@
 #include "menu/Sounds.h"
 #include "platform/Platform.h"
 #include "runtime/DeferredDelete.h"
+#include "runtime/X11Connection.h"
 #include "settings/Globals.h"
 
 namespace orvo {
@@ -30,7 +31,12 @@ double twipsY() {
 
 }  // namespace
 
-HelpPicture::HelpPicture() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+// A picture on top of the desktop, closed by a click. Where it can, it is a window no
+// window manager manages: none draws a frame around it or places it elsewhere.
+HelpPicture::HelpPicture()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint |
+                           (unmanagedWindowsKeepTheirPlace() ? Qt::X11BypassWindowManagerHint
+                                                             : Qt::WindowFlags())) {
     setWindowTitle("Orvo One-Page Help");
     setFixedSize(helpForm::kPictureWidth, helpForm::kPictureHeight);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -160,7 +160,9 @@ InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindo
 struct StackedWindow {
     std::uint64_t id = 0;
     bool ours = false;      // the window the stack was read for (or its frame)
-    bool unmanaged = false; // no window manager's window: a menu, a tooltip, a bar
+    // holds no window a window manager manages for a program: a menu, a tooltip, a
+    // window manager's own window (a bar, its desktop's frame)
+    bool unmanaged = false;
     bool desktop = false;   // a desktop window (of the desktop type)
 };
 std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWindow);
@@ -171,7 +173,7 @@ void restackWindow(void* connection, std::uint64_t nativeWindow, StackPlace plac
 // Asks to hear of every change of the stack (windows mapped, unmapped, restacked);
 // `event` is one event of the window system as the toolkit received it.
 void watchWindowStack(void* connection, bool watch);
-enum class DesktopChange { None, Stack, ShowingDesktop };
+enum class DesktopChange { None, Stack, ShowingDesktop, ActiveWindow };
 DesktopChange desktopChange(void* connection, const void* event);
 // Says in a window's own properties what a window manager would say of a window it
 // managed: no taskbar or pager entry, and, for a window no window manager manages,
@@ -182,6 +184,22 @@ void describeWindowStates(void* connection, std::uint64_t nativeWindow, int leve
 // order of its own: it then puts windows it does not manage above all others, whatever
 // their place in the window system's stack.
 bool windowManagerComposites(void* connection);
+// The top-level window (a window manager's frame, or a window of its own) that holds
+// the keyboard focus, or 0.
+std::uint64_t focusedTopLevel(void* connection);
+
+// The keyboard, for a window no window manager manages, which takes it itself when it
+// is clicked and gives it back as a window manager would: the window that holds the
+// focus (0 for none), and handing the focus to a window (0: to whatever lies under the
+// pointer).
+std::uint64_t focusedWindow(void* connection);
+void giveFocus(void* connection, std::uint64_t window);
+// Asks to hear of every press of a mouse button anywhere on the screen, whichever
+// window gets it; `pressedButton` tells the button of such an event (0 for any other
+// event). The top-level window under the pointer, or 0.
+void watchButtonPresses(void* connection, bool watch);
+int pressedButton(void* connection, const void* event);
+std::uint64_t topLevelUnderPointer(void* connection);
 // Whether the window manager shows the desktop (its Show Desktop mode).
 bool showingDesktop(void* connection);
 // Takes a window off the screen or puts it back, behind the toolkit's back: the

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,7 +31,9 @@
 #include "prefs/PrefsThemeChoice.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
+#include "runtime/PlaceGuard.h"
 #include "runtime/PopupMenu.h"
+#include "runtime/ProgramIcon.h"
 #include "settings/Globals.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRecord.h"
@@ -76,23 +77,14 @@ class PlainTextHolder : public TextHolder {
     QPlainTextEdit& box_;
 };
 
-// The program's icon from its small pictures (the planet picture itself is far larger
-// than any icon and costs a long decode).
-QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        icon.addFile(QString::fromStdString(platform::resolvePath(platform::programFolder() +
-                                                                  "\\Resources\\images\\orvo-" +
-                                                                  std::to_string(size) + ".png")));
-    }
-    return icon;
-}
-
 }  // namespace
 
-planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Window), menu_(prefsMenuEntries()) {
+// A dialog of the program's: tiling window managers let it float at its designed size.
+planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Dialog), menu_(prefsMenuEntries()) {
     setObjectName("planetPrefs");
     setWindowTitle("Orvo Preferences");
+    // It opens where the program puts it, also under a window manager with other ideas.
+    new PlaceGuard(*this);
     setWindowIcon(programIcon());
     const double twipsPerPixel =
         gblScreenTwipsPerPixelX > 0 ? double(gblScreenTwipsPerPixelX) : double(fTwipsPerPixelX());

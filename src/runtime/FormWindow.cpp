@@ -16,13 +16,6 @@
 
 namespace orvo {
 
-namespace {
-// How long after a window is first on screen a move the program did not ask for is
-// undone.
-constexpr int kPlaceGuardMs = 1500;
-constexpr int kPlaceRetries = 3;
-}  // namespace
-
 FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), form_(&form) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -31,8 +24,6 @@ FormWindow::FormWindow(WidgetForm& form, Qt::WindowFlags flags)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
-    placeGuardTimer_->setSingleShot(true);
-    connect(placeGuardTimer_, &QTimer::timeout, this, [this] { placeGuarded_ = false; });
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
@@ -135,20 +126,7 @@ void FormWindow::recreate(Qt::WindowFlags flags) {
 }
 
 void FormWindow::place(const QPoint& position) {
-    if (placeGuarded_) placedAt_ = position;
-    move(position);
-}
-
-void FormWindow::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // Some window managers move a window taller than the screen to the top edge as
-    // they map it, sometimes only after it is first exposed: the place chosen for it is
-    // taken again while it settles in.
-    // A window manager that insists is given in to after a few tries.
-    if (placeGuarded_ && isVisible() && pos() != placedAt_ && placeRetries_ < kPlaceRetries) {
-        ++placeRetries_;
-        move(placedAt_);
-    }
+    placeGuard_->place(position);
 }
 
 void FormWindow::applyDesktopType() {
@@ -167,19 +145,18 @@ void FormWindow::applyDesktopType() {
     handle->setFlags(flags);
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && form_ && !isActiveWindow())
+        form_->windowDeactivated();
+}
+
 void FormWindow::setVisible(bool visible) {
     // The type and the states go on the native window before it is mapped.
     if (visible) {
         create();
         applyDesktopType();
         if (form_ && !isVisible()) form_->windowMapping();
-        if (!isVisible()) {
-            placedAt_ = pos();
-            placeGuarded_ = true;
-            placeGuardEnding_ = false;
-            placeRetries_ = 0;
-            placeGuardTimer_->stop();
-        }
     }
     QWidget::setVisible(visible);
 }
@@ -197,14 +174,8 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && form_ && watched == windowHandle() &&
-        windowHandle()->isExposed()) {
-        if (placeGuarded_ && !placeGuardEnding_) {
-            placeGuardEnding_ = true;
-            if (pos() != placedAt_) move(placedAt_);
-            placeGuardTimer_->start(kPlaceGuardMs);
-        }
+        windowHandle()->isExposed())
         form_->windowExposed();
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
+
+#include "runtime/PlaceGuard.h"
 
 namespace orvo {
 
@@ -39,18 +40,14 @@ class FormWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     WidgetForm* form_;
     void applyDesktopType();
     int wheelRemainder_ = 0;
     bool desktopType_ = false;
-    QPoint placedAt_;
-    bool placeGuarded_ = false;
-    bool placeGuardEnding_ = false;
-    int placeRetries_ = 0;
-    QTimer* placeGuardTimer_ = new QTimer(this);
+    PlaceGuard* placeGuard_ = new PlaceGuard(*this);
 };
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #include "runtime/LevelKeeper.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +19,8 @@ constexpr int kSettleMs = 10;
 // At most this many restacks within a burst; the stack is looked at again after it.
 constexpr int kMovesPerBurst = 12;
 constexpr int kBurstMs = 1000;
+// How long a window manager has to give the keyboard to a window the user clicked.
+constexpr int kFocusMoveMs = 80;
 
 // Every keeper that wants the stack watched: the root window's events are one
 // selection for the whole connection.
@@ -32,9 +35,13 @@ LevelKeeper::LevelKeeper(QWidget& window, std::function<void(bool)> showingDeskt
     : window_(window),
       connection_(x11Connection()),
       showingDesktopChanged_(std::move(showingDesktopChanged)),
-      pending_(new QTimer(this)) {
+      pending_(new QTimer(this)),
+      focusBack_(new QTimer(this)) {
     pending_->setSingleShot(true);
     connect(pending_, &QTimer::timeout, this, [this] { check(); });
+    focusBack_->setSingleShot(true);
+    focusBack_->setInterval(kFocusMoveMs);
+    connect(focusBack_, &QTimer::timeout, this, [this] { giveFocusBack(); });
     if (!connection_) return;
     showingDesktop_ = platform::showingDesktop(connection_);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -43,7 +50,10 @@ LevelKeeper::LevelKeeper(QWidget& window, std::function<void(bool)> showingDeskt
 LevelKeeper::~LevelKeeper() {
     if (!connection_) return;
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (watching_ && --watchers() == 0) platform::watchWindowStack(connection_, false);
+    if (watching_ && --watchers() == 0) {
+        platform::watchWindowStack(connection_, false);
+        platform::watchButtonPresses(connection_, false);
+    }
 }
 
 std::uint64_t LevelKeeper::nativeWindow() const {
@@ -74,8 +84,16 @@ void LevelKeeper::updateWatch() {
     const bool watch = connection_ && keeping_ == Keeping::Unmanaged;
     if (watch == watching_) return;
     watching_ = watch;
-    if (watch && watchers()++ == 0) platform::watchWindowStack(connection_, true);
-    if (!watch && --watchers() == 0) platform::watchWindowStack(connection_, false);
+    // With the stack, every press of a mouse button: a click elsewhere is a window the
+    // user turned to.
+    if (watch && watchers()++ == 0) {
+        platform::watchWindowStack(connection_, true);
+        platform::watchButtonPresses(connection_, true);
+    }
+    if (!watch && --watchers() == 0) {
+        platform::watchWindowStack(connection_, false);
+        platform::watchButtonPresses(connection_, false);
+    }
 }
 
 void LevelKeeper::describe() {
@@ -90,6 +108,56 @@ void LevelKeeper::raise() {
     if (!window) return;
     if (auto to = moveToTop(platform::windowStack(connection_, window))) move(*to);
     remember();
+}
+
+void LevelKeeper::windowDeactivated() {
+    if (!connection_ || keeping_ != Keeping::Unmanaged || level_ != StackLevel::Top ||
+        !window_.isVisible())
+        return;
+    const std::uint64_t window = nativeWindow();
+    if (!window) return;
+    const std::vector<platform::StackedWindow> stack = platform::windowStack(connection_, window);
+    if (auto to = moveBelow(stack, platform::focusedTopLevel(connection_))) {
+        move(*to);
+        remember();
+    }
+}
+
+void LevelKeeper::takeFocus() {
+    if (!connection_ || keeping_ != Keeping::Unmanaged) return;
+    const std::uint64_t window = nativeWindow();
+    const std::uint64_t focused = platform::focusedWindow(connection_);
+    if (focused != window) focusBefore_ = focused;
+    focusBack_->stop();
+    // No window manager gives it the keyboard.
+    if (!window_.isActiveWindow()) window_.activateWindow();
+}
+
+void LevelKeeper::pressedElsewhere() {
+    if (!connection_ || keeping_ != Keeping::Unmanaged || !window_.isVisible()) return;
+    const std::uint64_t window = nativeWindow();
+    const std::uint64_t under = platform::topLevelUnderPointer(connection_);
+    if (!window || !under || under == window) return;  // its own press, which it handles
+    // Only a click on a window of another program counts (not on a menu of ours).
+    const std::vector<platform::StackedWindow> stack = platform::windowStack(connection_, window);
+    const auto clicked = std::find_if(stack.begin(), stack.end(),
+                                      [under](const auto& entry) { return entry.id == under; });
+    if (clicked == stack.end() || clicked->unmanaged) return;
+    if (level_ == StackLevel::Top) {
+        if (auto to = moveBelow(stack, under)) {
+            move(*to);
+            remember();
+        }
+    }
+    // The window manager gives the keyboard to the window clicked, unless it thinks that
+    // window has it already: then it goes back where it was.
+    if (platform::focusedWindow(connection_) == window) focusBack_->start();
+}
+
+void LevelKeeper::giveFocusBack() {
+    const std::uint64_t window = nativeWindow();
+    if (!window || platform::focusedWindow(connection_) != window) return;
+    platform::giveFocus(connection_, focusBefore_);
 }
 
 void LevelKeeper::windowMapping() {
@@ -147,7 +215,6 @@ void LevelKeeper::check() {
     if (level_ == StackLevel::Top && !placed_) {
         placedAmong_ = managedOrder(stack);
         placed_ = true;
-        return;
     }
     if (auto to = moveToLevel(level_, stack, placedAmong_)) {
         move(*to);
@@ -175,6 +242,12 @@ bool LevelKeeper::nativeEventFilter(const QByteArray& /*eventType*/, void* messa
         case platform::DesktopChange::Stack:
             scheduleCheck();
             break;
+        case platform::DesktopChange::ActiveWindow:
+            // The window manager made another window the active one (with the mouse,
+            // Alt+Tab or a taskbar); it may have had the keyboard already.
+            if (!window_.isActiveWindow())
+                QTimer::singleShot(0, this, [this] { windowDeactivated(); });
+            break;
         case platform::DesktopChange::ShowingDesktop: {
             const bool showing = platform::showingDesktop(connection_);
             if (showing != showingDesktop_) {
@@ -188,6 +261,12 @@ bool LevelKeeper::nativeEventFilter(const QByteArray& /*eventType*/, void* messa
         }
         case platform::DesktopChange::None:
             break;
+    }
+    if (watching_) {
+        const int button = platform::pressedButton(connection_, message);
+        // The wheel turns over windows without raising them.
+        if (button >= 1 && button <= 3)
+            QTimer::singleShot(0, this, [this] { pressedElsewhere(); });
     }
     return false;
 }

@@ -35,6 +35,11 @@ class LevelKeeper : public QObject, public QAbstractNativeEventFilter {
     void setLevel(StackLevel level);
     // Once to the top of the managed windows, as a click raises an ordinary window.
     void raise();
+    // The window lost the keyboard to another window, which comes above it at the
+    // normal level.
+    void windowDeactivated();
+    // Takes the keyboard, to give it back when the user clicks elsewhere.
+    void takeFocus();
     // The window's native window is about to be mapped (it may be a new one).
     void windowMapping();
     // It is on screen.
@@ -53,6 +58,8 @@ class LevelKeeper : public QObject, public QAbstractNativeEventFilter {
     void check();
     void move(const StackMove& move);
     void remember();
+    void pressedElsewhere();
+    void giveFocusBack();
 
     QWidget& window_;
     void* connection_;
@@ -70,6 +77,9 @@ class LevelKeeper : public QObject, public QAbstractNativeEventFilter {
     QElapsedTimer burst_;
     int movesInBurst_ = 0;
     int unansweredRaises_ = 0;
+    // Where the keyboard was before the window took it.
+    std::uint64_t focusBefore_ = 0;
+    QTimer* focusBack_;
 };
 
 }  // namespace orvo

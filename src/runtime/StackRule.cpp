@@ -82,12 +82,19 @@ std::optional<StackMove> ordinaryMove(const Stack& stack,
     auto lowest = stack.end();
     for (auto it = stack.end(); it != stack.begin();) {
         --it;
-        if (it->ours || it->unmanaged) continue;
+        // A desktop window stays below, whatever a window manager does with it.
+        if (!ordinary(*it)) continue;
         if (!raised.count(it->id)) break;
         lowest = it;
     }
-    if (lowest == stack.end() || lowest > ours) return std::nullopt;
-    return StackMove{StackPlace::BelowSibling, lowest->id};
+    if (lowest != stack.end() && lowest < ours)
+        return StackMove{StackPlace::BelowSibling, lowest->id};
+    // A desktop window never covers it (a window manager that restacks its windows as a
+    // list carries them above a window it does not know).
+    const auto desktops = std::find_if(stack.rbegin(), stack.rend(), desktop);
+    if (desktops != stack.rend() && desktops.base() - 1 > ours)
+        return StackMove{StackPlace::AboveSibling, desktops->id};
+    return std::nullopt;
 }
 
 std::optional<StackMove> bottomMove(const Stack& stack) {
@@ -134,6 +141,15 @@ std::optional<StackMove> moveToLevel(StackLevel level, const Stack& stack,
             return ordinaryMove(stack, before);
     }
     return std::nullopt;
+}
+
+std::optional<StackMove> moveBelow(const Stack& stack, std::uint64_t turnedTo) {
+    const auto ours = oursIn(stack);
+    const auto to = std::find_if(stack.begin(), ours, [turnedTo](const StackedWindow& window) {
+        return window.id == turnedTo;
+    });
+    if (ours == stack.end() || to == ours || !ordinary(*to)) return std::nullopt;
+    return StackMove{StackPlace::BelowSibling, to->id};
 }
 
 bool desktopWindowAbove(const Stack& stack) {

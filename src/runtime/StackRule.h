@@ -38,6 +38,13 @@ std::optional<StackMove> moveToLevel(StackLevel level,
 // ordinary window, or nothing when it is there.
 std::optional<StackMove> moveToTop(const std::vector<platform::StackedWindow>& stack);
 
+// The move that lets a window the user turned to (clicked, or gave the keyboard) come
+// above ours at the normal level, as it would above an ordinary window, when it lies
+// below ours: a window manager that raises it does not know of ours, and one that
+// thinks it on top already does not raise it.
+std::optional<StackMove> moveBelow(const std::vector<platform::StackedWindow>& stack,
+                                   std::uint64_t turnedTo);
+
 // Whether a desktop window of another program lies right above ours, in the desktop's
 // layer (window managers raise a desktop window that is clicked).
 bool desktopWindowAbove(const std::vector<platform::StackedWindow>& stack);

@@ -37,10 +37,8 @@ WidgetForm::WidgetForm(const std::string& caption, int clientWidth, int clientHe
     window_ = new FormWindow(*this, Qt::Tool);
     window_->setWindowTitle(QString::fromStdString(caption));
     window_->setFixedSize(clientSize_);
-    if (void* connection = x11Connection()) {
-        x11_ = true;
-        wmComposites_ = platform::windowManagerComposites(connection);
-    }
+    x11_ = x11Connection() != nullptr;
+    wmComposites_ = x11_ && !unmanagedWindowsKeepTheirPlace();
     keeper_ = std::make_unique<LevelKeeper>(
         *window_, [this](bool showing) { showingDesktopChanged(showing); });
     showingDesktop_ = keeper_->showingDesktop();
@@ -157,10 +155,12 @@ QWidget* WidgetForm::window() const {
 
 WidgetForm::NativeKind WidgetForm::nativeKind() const {
     if (!x11_) return showInTaskbar_ ? NativeKind::Application : NativeKind::Utility;
-    // Show Desktop keeps the desktop's windows: below all others the widget is one of
-    // them while the desktop shows, even with a taskbar button.
-    if (zOrder_ == ZOrder::Bottom && showingDesktop_) return NativeKind::Desktop;
-    if (showInTaskbar_) return NativeKind::Application;
+    if (showInTaskbar_) {
+        // Show Desktop keeps the desktop's windows: below all others the widget is one
+        // of them while the desktop shows, taskbar button or not.
+        return zOrder_ == ZOrder::Bottom && showingDesktop_ ? NativeKind::Desktop
+                                                             : NativeKind::Application;
+    }
     // A window manager that composites by itself paints a window it does not manage
     // above all others: it keeps the window's level instead.
     if (wmComposites_) return zOrder_ == ZOrder::Bottom ? NativeKind::Desktop : NativeKind::Utility;
@@ -252,10 +252,14 @@ void WidgetForm::applyDesktopMode() {
                                      zOrder_ != ZOrder::Bottom);
 }
 
+void WidgetForm::windowDeactivated() {
+    if (keeper_ && keepsItsOwnLevel()) keeper_->windowDeactivated();
+}
+
 void WidgetForm::windowPressed() {
     if (!window_ || !keepsItsOwnLevel()) return;
     // No window manager gives it the keyboard or raises it when it is clicked.
-    if (!window_->isActiveWindow()) window_->activateWindow();
+    keeper_->takeFocus();
     if (zOrder_ == ZOrder::Top) keeper_->raise();
 }
 

@@ -95,6 +95,8 @@ class WidgetForm {
     void windowMapping();
     // A mouse button went down on the window.
     void windowPressed();
+    // Another window took the keyboard.
+    void windowDeactivated();
     // Whether the window keeps its own level (no window manager manages it).
     bool keepsItsOwnLevel() const;
 

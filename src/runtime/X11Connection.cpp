@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/Platform.h"
+
 namespace orvo {
 
 void* x11Connection() {
@@ -10,6 +12,11 @@ void* x11Connection() {
         return x11->connection();
 #endif
     return nullptr;
+}
+
+bool unmanagedWindowsKeepTheirPlace() {
+    void* connection = x11Connection();
+    return connection && !platform::windowManagerComposites(connection);
 }
 
 }  // namespace orvo

@@ -28,7 +28,9 @@ frmTimer::frmTimer()
       rotationTimer_(std::make_unique<Timer>(&owner_, kRotationIntervalMs, false,
                                              [] { rotationTimer_Timer(); })),
       revealWidgetTimer_(std::make_unique<Timer>(&owner_, kRevealIntervalMs, false,
-                                                 [] { revealWidgetTimer_Timer(); })) {}
+                                                 [] { revealWidgetTimer_Timer(); })),
+      displayWatch_(std::make_unique<DisplayWatch>([] { displaysChanged(); },
+                                                   [] { displaysSettled(); })) {}
 
 frmTimer::~frmTimer() = default;
 
@@ -57,8 +59,11 @@ void settingsTimer_Timer() {
     proc.step([] { sPutINISetting(gblSettingsSection, "unhide", std::nullopt, gblSettingsFile); });
 }
 
-void rotationTimer_Timer() {
-    Procedure proc{"rotationTimer_Timer", kUnit};
+namespace {
+
+// What a tick of the rotation timer does: the screen's size is read again, and a change
+// of it or of the monitors places the widget again.
+void actOnScreenChange(Procedure& proc) {
     int width = gblScreenWidthPixels;
     int height = gblScreenHeightPixels;
     proc.step([&] { readScreenPixels(width, height); });
@@ -72,6 +77,22 @@ void rotationTimer_Timer() {
         gblOldScreenHeightPixels = gblScreenHeightPixels;
         gblOldScreenWidthPixels = gblScreenWidthPixels;
     }
+}
+
+}  // namespace
+
+void rotationTimer_Timer() {
+    Procedure proc{"rotationTimer_Timer", kUnit};
+    actOnScreenChange(proc);
+}
+
+void displaysChanged() {
+    Procedure proc{"displaysChanged", kUnit};
+    actOnScreenChange(proc);
+}
+
+void displaysSettled() {
+    Procedure{"displaysSettled", kUnit}.run([] { placeOnNewMonitors(); });
 }
 
 void revealWidgetTimer_Timer() {

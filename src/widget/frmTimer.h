@@ -3,12 +3,13 @@
 #include <QObject>
 #include <memory>
 
+#include "runtime/DisplayWatch.h"
 #include "runtime/Timer.h"
 
 namespace orvo {
 
 // The invisible form that holds the program's three timers, all disabled when it is
-// created.
+// created, and hears the monitors change between the rotation timer's ticks.
 class frmTimer {
   public:
     frmTimer();
@@ -27,6 +28,7 @@ class frmTimer {
     std::unique_ptr<Timer> settingsTimer_;
     std::unique_ptr<Timer> rotationTimer_;
     std::unique_ptr<Timer> revealWidgetTimer_;
+    std::unique_ptr<DisplayWatch> displayWatch_;
 };
 
 // The timer form, created on first use.
@@ -39,5 +41,11 @@ void unloadTimerForm();
 void settingsTimer_Timer();
 void rotationTimer_Timer();
 void revealWidgetTimer_Timer();
+// The monitors changed: acted on at once as at a tick of the rotation timer, which would
+// miss a change undone before its next tick.
+void displaysChanged();
+// The monitors have stayed the same for a while: the widget goes back to its place if a
+// window manager moved it meanwhile.
+void displaysSettled();
 
 }  // namespace orvo

@@ -263,6 +263,113 @@ def message_text(box):
     time.sleep(0.3)
     return run("xclip", "-o", "-selection", "clipboard", check=False).stdout
 
+# What a panel leaves out of its taskbar: windows of these types, and windows that say so.
+NOT_IN_TASKBARS = ("_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",
+                   "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                   "_NET_WM_WINDOW_TYPE_MENU")
+
+
+def root_property(name):
+    return run("xprop", "-root", name, check=False).stdout
+
+
+def wm_supports(atom):
+    return atom in root_property("_NET_SUPPORTED").replace(",", " ").split()
+
+
+def showing_desktop():
+    return root_property("_NET_SHOWING_DESKTOP").strip().endswith("= 1")
+
+
+def taskbar_entries(name="planet Widget"):
+    """The taskbar entries of windows of that name as a panel finds them in the window
+    manager's EWMH properties: each {"window": ..., "icon": whether it has one}."""
+    listed = root_property("_NET_CLIENT_LIST")
+    if "#" not in listed:
+        return []
+    entries = []
+    for window in listed.split("#", 1)[1].replace(",", " ").split():
+        props = run("xprop", "-id", window, "WM_NAME", "_NET_WM_NAME", "_NET_WM_STATE",
+                    "_NET_WM_WINDOW_TYPE", check=False).stdout
+        if '"%s"' % name not in props or "_NET_WM_STATE_SKIP_TASKBAR" in props:
+            continue
+        if any(kind in props for kind in NOT_IN_TASKBARS):
+            continue
+        icon = run("xprop", "-notype", "-id", window, "32c", "_NET_WM_ICON", check=False).stdout
+        entries.append({"window": window, "icon": "not found" not in icon and "=" in icon})
+    return entries
+
+
+def docks():
+    """The windows of the dock type the window manager manages (panels)."""
+    listed = root_property("_NET_CLIENT_LIST")
+    windows = listed.split("#", 1)[1].replace(",", " ").split() if "#" in listed else []
+    return [w for w in windows if "_NET_WM_WINDOW_TYPE_DOCK" in run(
+        "xprop", "-id", w, "_NET_WM_WINDOW_TYPE", check=False).stdout]
+
+
+def libwnck_entries(name="planet Widget"):
+    """The taskbar entries libwnck's task list shows for windows of that name, each
+    {"icon": "own" or "fallback"}, or None where libwnck sees no windows at all (it
+    needs more of the window manager than some give)."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "panel_view.py")
+    result = run("/usr/bin/python3", script, name, check=False)
+    if result.returncode != 0:
+        raise AssertionError("libwnck: " + result.stderr[-500:])
+    return json.loads(result.stdout)
+
+
+def planet_blue(colour):
+    """The blue of the planet's oceans, which no window manager's bar of these has."""
+    r, g, b = colour
+    return b >= 100 and b >= r + 40 and b >= g + 15
+
+
+class Changes:
+    """What changes on the screen from now on, leaving out what changes by itself (a
+    clock)."""
+
+    def __init__(self):
+        first = Screenshot()
+        time.sleep(1.1)  # a clock that shows seconds ticks within this
+        self.base = Screenshot()
+        self.restless = set(self._differing(first, self.base))
+
+    def _differing(self, a, b):
+        row = a.width * 3
+        for y in range(a.height):
+            line_a, line_b = a.raw[y * row:(y + 1) * row], b.raw[y * row:(y + 1) * row]
+            if line_a == line_b:
+                continue
+            for x in range(a.width):
+                if line_a[x * 3:x * 3 + 3] != line_b[x * 3:x * 3 + 3]:
+                    yield x, y
+
+    def since(self, shot):
+        return [p for p in self._differing(self.base, shot) if p not in self.restless]
+
+
+# A taskbar button is wider than anything a taskbar's clock or meters change at once.
+BUTTON_WIDTH = 80
+
+
+def widest_change(points):
+    """The widest run of changed columns within one row band of a taskbar: a button
+    that came."""
+    widest = 0
+    bands = {}
+    for x, y in points:
+        bands.setdefault(y // 40, set()).add(x)
+    for columns in bands.values():
+        run_start = previous = None
+        for x in sorted(columns):
+            if previous is None or x - previous > 6:
+                run_start = x
+            previous = x
+            widest = max(widest, x - run_start + 1)
+    return widest
+
+
 def screen_size():
     size = run("xdpyinfo").stdout.split("dimensions:")[1].split()[0]
     return tuple(int(v) for v in size.split("x"))

@@ -16,6 +16,9 @@ LEFT_MONITOR = (0, 0, 1600, 1000)
 RIGHT_MONITOR = (1600, 0, 1600, 1200)
 ZOOM = 0.4
 SHOTS = os.environ.get("ORVO_SHOTS")  # a folder to keep the screenshots in
+# The rotation timer's tick, and how long the widget waits for the monitors to settle.
+ROTATION_TICK = 2.5
+DISPLAY_SETTLE = 1.2
 
 
 def settings(x, y, **changes):
@@ -102,6 +105,26 @@ class OnTwoMonitors(unittest.TestCase):
             finally:
                 monitors("restore-right")
             self.assertPlanetAt(widget, 2000, 100, "right-back")
+
+    def test_its_monitor_blinks(self):
+        # A monitor waking from sleep, a KVM switch, a mode change: away for less than a
+        # tick of the rotation timer, or across one. Without a taskbar button no window
+        # manager touches the window; with one, the window manager pushes it onto the
+        # monitor that stays, a move of its own that the widget undoes.
+        for taskbar in ("0", "1"):
+            for gap in (0.5, 1.5):
+                name = "blink-%s-%s" % (taskbar, gap)
+                with self.subTest(taskbar=taskbar, gap=gap), \
+                        Widget(settings(2000, 300, showTaskbar=taskbar)) as widget:
+                    self.assertPlanetAt(widget, 2000, 300, name + "-before")
+                    monitors("remove-right")
+                    time.sleep(gap)  # the monitor's time away
+                    monitors("restore-right")
+                    self.assertPlanetAt(widget, 2000, 300, name + "-back")
+                    # And there it stays, past the next tick and the settling.
+                    time.sleep(ROTATION_TICK + DISPLAY_SETTLE)
+                    self.assertPlanetAt(widget, 2000, 300, name + "-stays")
+                    self.assertEqual(widget.setting("maximiseFormX"), "2000")
 
     def test_its_windows_open_on_its_monitor(self):
         with Widget(settings(2000, 100)) as widget:

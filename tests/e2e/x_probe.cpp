@@ -1,11 +1,14 @@
 // A small X client for the end-to-end tests.
 //
-//   orvo_x_probe clicks [--desktop] WIDTHxHEIGHT+X+Y
+//   orvo_x_probe clicks [--desktop | --cover] WIDTHxHEIGHT+X+Y
 //     Shows a plain window (of the desktop type with --desktop, so that it lies below a
 //     widget kept below all other windows) and prints "ready" once it is on screen,
 //     then one line for every button press and release it receives:
 //     "press BUTTON X Y" / "release BUTTON X Y", in screen coordinates (the wheel is
 //     buttons 4 and 5).
+//     With --cover it is an ordinary window of another colour, of a fixed size and
+//     transient for the desktop, so that tiling window managers let it float where it
+//     asks to be: a window to lay over the widget.
 //
 //   orvo_x_probe windows
 //     Prints "ready", then what happens to the top-level windows of every client, those
@@ -48,23 +51,31 @@ void say(const char* format, ...) {
     std::fflush(stdout);
 }
 
-int clicks(xcb_connection_t* c, xcb_screen_t* screen, bool desktop, const char* geometry) {
+int clicks(xcb_connection_t* c, xcb_screen_t* screen, bool desktop, bool cover,
+           const char* geometry) {
     unsigned width = 0, height = 0;
     int x = 0, y = 0;
     if (std::sscanf(geometry, "%ux%u+%d+%d", &width, &height, &x, &y) != 4) return 2;
     const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t values[] = {0x204060, XCB_EVENT_MASK_BUTTON_PRESS |
+    const uint32_t values[] = {cover ? 0xff00ffu : 0x204060u, XCB_EVENT_MASK_BUTTON_PRESS |
                                              XCB_EVENT_MASK_BUTTON_RELEASE |
                                              XCB_EVENT_MASK_EXPOSURE};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, static_cast<int16_t>(x),
                       static_cast<int16_t>(y), static_cast<uint16_t>(width),
                       static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-    const char title[] = "orvo-click-recorder";
+    const char* title = cover ? "orvo-cover" : "orvo-click-recorder";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        sizeof title - 1, title);
+                        static_cast<uint32_t>(std::strlen(title)), title);
     // Where it was asked to be, not where a window manager would place it.
-    const uint32_t hints[18] = {1 | 2 | 4 | 8, 0, 0, 0, 0};  // USPosition, USSize, PPosition, PSize
+    uint32_t hints[18] = {1 | 2 | 4 | 8, 0, 0, 0, 0};  // USPosition, USSize, PPosition, PSize
+    if (cover) {
+        hints[0] |= 16 | 32;  // PMinSize, PMaxSize
+        hints[5] = hints[7] = width;
+        hints[6] = hints[8] = height;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &screen->root);
+    }
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     if (desktop) {
@@ -183,11 +194,12 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "clicks") {
         const bool desktop = argc > 2 && std::strcmp(argv[2], "--desktop") == 0;
-        const int at = desktop ? 3 : 2;
-        if (argc > at) return clicks(c, it.data, desktop, argv[at]);
+        const bool cover = argc > 2 && std::strcmp(argv[2], "--cover") == 0;
+        const int at = desktop || cover ? 3 : 2;
+        if (argc > at) return clicks(c, it.data, desktop, cover, argv[at]);
     } else if (mode == "windows") {
         return windows(c, it.data);
     }
-    std::fprintf(stderr, "usage: orvo_x_probe clicks [--desktop] WxH+X+Y | windows\n");
+    std::fprintf(stderr, "usage: orvo_x_probe clicks [--desktop | --cover] WxH+X+Y | windows\n");
     return 2;
 }

@@ -82,8 +82,25 @@ TEST(StackRule, AtTheNormalLevelAsAnOrdinaryWindow) {
     EXPECT_EQ(moveToLevel(StackLevel::Top, lowered, before), std::nullopt);
     // Already below the raised window: no move.
     EXPECT_EQ(moveToLevel(StackLevel::Top, stackOf("DMOMM"), order("DMOM")), std::nullopt);
+    // A desktop window raised (a window manager that stacks it among the others): it
+    // stays above it.
+    std::vector<StackedWindow> desktopRaised = stackOf("DMMO");
+    std::rotate(desktopRaised.begin(), desktopRaised.begin() + 1, desktopRaised.begin() + 3);
+    EXPECT_EQ(moveToLevel(StackLevel::Top, desktopRaised, before), std::nullopt);
+    // A desktop window carried above it: it goes back above the desktop.
+    EXPECT_EQ(moveToLevel(StackLevel::Top, stackOf("MODM"), order("MODM")), above(2));
     // Two windows raised together (a window and its dialog): below both.
     EXPECT_EQ(moveToLevel(StackLevel::Top, stackOf("DMMMO"), order("DMO")), below(2));
+}
+
+// The user turns to a window below ours: the window manager does not raise it above
+// ours (it knows nothing of ours, or thinks it on top already), so ours makes way.
+TEST(StackRule, AWindowTheUserTurnsToComesAbove) {
+    EXPECT_EQ(moveBelow(stackOf("DMMOU"), 102), below(2));
+    EXPECT_EQ(moveBelow(stackOf("DMMOU"), 101), below(1));
+    EXPECT_EQ(moveBelow(stackOf("DMOM"), 103), std::nullopt);   // above ours already
+    EXPECT_EQ(moveBelow(stackOf("DO"), 100), std::nullopt);     // the desktop
+    EXPECT_EQ(moveBelow(stackOf("DMMOU"), 0), std::nullopt);    // nothing has it
 }
 
 TEST(StackRule, ClickedItComesToTheTopOfTheManagedWindows) {

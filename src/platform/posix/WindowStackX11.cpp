@@ -30,6 +30,7 @@ struct Atoms {
     xcb_atom_t desktopType = XCB_ATOM_NONE;
     xcb_atom_t showingDesktop = XCB_ATOM_NONE;
     xcb_atom_t restack = XCB_ATOM_NONE;
+    xcb_atom_t active = XCB_ATOM_NONE;
     xcb_atom_t state = XCB_ATOM_NONE;
     xcb_atom_t above = XCB_ATOM_NONE;
     xcb_atom_t below = XCB_ATOM_NONE;
@@ -54,6 +55,7 @@ const Atoms& atoms(xcb_connection_t* c) {
         atoms.desktopType = intern(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
         atoms.showingDesktop = intern(c, "_NET_SHOWING_DESKTOP");
         atoms.restack = intern(c, "_NET_RESTACK_WINDOW");
+        atoms.active = intern(c, "_NET_ACTIVE_WINDOW");
         atoms.state = intern(c, "_NET_WM_STATE");
         atoms.above = intern(c, "_NET_WM_STATE_ABOVE");
         atoms.below = intern(c, "_NET_WM_STATE_BELOW");
@@ -106,6 +108,32 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t win
     return XCB_WINDOW_NONE;
 }
 
+// The children of the root that hold these windows, asked of all of them at once, a
+// level of the tree at a time.
+std::vector<xcb_window_t> topLevelsOf(xcb_connection_t* c, xcb_window_t root,
+                                      std::vector<xcb_window_t> windows) {
+    std::vector<bool> done(windows.size(), false);
+    for (int depth = 0; depth < 16; ++depth) {
+        std::vector<std::pair<std::size_t, xcb_query_tree_cookie_t>> asked;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (!done[i]) asked.emplace_back(i, xcb_query_tree(c, windows[i]));
+        }
+        if (asked.empty()) break;
+        for (const auto& [i, cookie] : asked) {
+            auto tree = reply(xcb_query_tree_reply(c, cookie, nullptr));
+            if (!tree) {
+                windows[i] = XCB_WINDOW_NONE;
+                done[i] = true;
+            } else if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) {
+                done[i] = true;
+            } else {
+                windows[i] = tree->parent;
+            }
+        }
+    }
+    return windows;
+}
+
 }  // namespace
 
 std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWindow) {
@@ -137,23 +165,27 @@ std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWin
         StackedWindow entry;
         entry.id = children[i];
         entry.ours = children[i] == ours;
-        entry.unmanaged = attributes->override_redirect != 0;
         stack.push_back(entry);
         shown.push_back(children[i]);
     }
 
     // A desktop window is of the desktop type itself (a window no window manager framed)
-    // or holds a client of that type.
+    // or holds a client of that type. Windows that hold no client are the window
+    // manager's own, or no window manager's.
     const std::vector<bool> typed = desktopTyped(c, shown);
     for (std::size_t i = 0; i < stack.size(); ++i) stack[i].desktop = typed[i];
     const std::vector<xcb_window_t> clientWindows(clients.begin(), clients.end());
     const std::vector<bool> desktopClients = desktopTyped(c, clientWindows);
-    std::set<xcb_window_t> desktopFrames;
-    for (std::size_t i = 0; i < clientWindows.size(); ++i) {
-        if (desktopClients[i]) desktopFrames.insert(topLevelOf(c, root, clientWindows[i]));
+    const std::vector<xcb_window_t> frames = topLevelsOf(c, root, clientWindows);
+    std::set<xcb_window_t> clientFrames, desktopFrames;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        clientFrames.insert(frames[i]);
+        if (desktopClients[i]) desktopFrames.insert(frames[i]);
     }
     for (StackedWindow& entry : stack) {
-        if (desktopFrames.count(static_cast<xcb_window_t>(entry.id))) entry.desktop = true;
+        const auto id = static_cast<xcb_window_t>(entry.id);
+        if (desktopFrames.count(id)) entry.desktop = true;
+        if (!clientFrames.count(id)) entry.unmanaged = true;
     }
     return stack;
 }
@@ -207,6 +239,7 @@ DesktopChange desktopChange(void* connection, const void* event) {
             if (change->window != root) return DesktopChange::None;
             if (change->atom == atoms(c).showingDesktop) return DesktopChange::ShowingDesktop;
             if (change->atom == atoms(c).stacking) return DesktopChange::Stack;
+            if (change->atom == atoms(c).active) return DesktopChange::ActiveWindow;
             return DesktopChange::None;
         }
         // Reported on the root only while the stack is watched.
@@ -255,6 +288,16 @@ bool windowManagerComposites(void* connection) {
     // Windows of one program share the top bits of their numbers.
     const uint32_t program = ~xcb_get_setup(c)->resource_id_mask;
     return (owner->owner & program) == (check.front() & program);
+}
+
+std::uint64_t focusedTopLevel(void* connection) {
+    auto* c = static_cast<xcb_connection_t*>(connection);
+    if (!c || xcb_connection_has_error(c)) return 0;
+    auto focus = reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!focus || focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return 0;
+    const xcb_window_t root = rootOf(c);
+    return focus->focus == root ? 0 : topLevelOf(c, root, focus->focus);
 }
 
 bool showingDesktop(void* connection) {

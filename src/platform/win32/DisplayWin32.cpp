@@ -71,6 +71,26 @@ bool windowManagerComposites(void* /*connection*/) {
     return false;
 }
 
+std::uint64_t focusedTopLevel(void* /*connection*/) {
+    return 0;
+}
+
+std::uint64_t focusedWindow(void* /*connection*/) {
+    return 0;
+}
+
+void giveFocus(void* /*connection*/, std::uint64_t /*window*/) {}
+
+void watchButtonPresses(void* /*connection*/, bool /*watch*/) {}
+
+int pressedButton(void* /*connection*/, const void* /*event*/) {
+    return 0;
+}
+
+std::uint64_t topLevelUnderPointer(void* /*connection*/) {
+    return 0;
+}
+
 bool showingDesktop(void* /*connection*/) {
     return false;
 }
