@@ -6,6 +6,7 @@
 #include "prefs/PrefsGeometry.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/planetPrefs.h"
+#include "runtime/PlaceGuard.h"
 
 namespace orvo {
 
@@ -29,10 +30,10 @@ double planetPrefs::ScaleHeight() const {
 }
 
 void planetPrefs::setLeft(double left) {
-    move(controls_->pixels(left), y());
+    placeGuard_->place(QPoint(controls_->pixels(left), y()));
 }
 void planetPrefs::setTop(double top) {
-    move(x(), controls_->pixels(top));
+    placeGuard_->place(QPoint(x(), controls_->pixels(top)));
 }
 
 // The outer size less the window frame, as far as the frame is known (it is not

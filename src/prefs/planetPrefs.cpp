@@ -83,8 +83,9 @@ class PlainTextHolder : public TextHolder {
 planetPrefs::planetPrefs() : QWidget(nullptr, Qt::Dialog), menu_(prefsMenuEntries()) {
     setObjectName("planetPrefs");
     setWindowTitle("Orvo Preferences");
-    // It opens where the program puts it, also under a window manager with other ideas.
-    new PlaceGuard(*this);
+    // It opens where the program puts it, also under a window manager that places new
+    // windows by its own rules; once it is on screen the user moves it.
+    placeGuard_ = new PlaceGuard(*this, 0);
     setWindowIcon(programIcon());
     const double twipsPerPixel =
         gblScreenTwipsPerPixelX > 0 ? double(gblScreenTwipsPerPixelX) : double(fTwipsPerPixelX());

@@ -19,6 +19,8 @@ class QSlider;
 
 namespace orvo {
 
+class PlaceGuard;
+
 class ImageControl;
 class PrefsBoundValues;
 class PrefsMouseRouting;
@@ -162,6 +164,7 @@ class planetPrefs : public QWidget {
     std::unique_ptr<PrefsControls> controls_;
     MenuModel menu_;
     std::unique_ptr<Timer> positionTimer_;
+    PlaceGuard* placeGuard_ = nullptr;
     std::unique_ptr<PrefsThemeChoice> theme_;
     std::unique_ptr<PrefsTabStrip> tabStrip_;
     std::unique_ptr<PrefsMouseRouting> mouseRouting_;

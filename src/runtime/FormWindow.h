@@ -47,7 +47,9 @@ class FormWindow : public QWidget {
     void applyDesktopType();
     int wheelRemainder_ = 0;
     bool desktopType_ = false;
-    PlaceGuard* placeGuard_ = new PlaceGuard(*this);
+    // A window taller than the screen may be moved to its top edge after it is first
+    // exposed (xfwm4).
+    PlaceGuard* placeGuard_ = new PlaceGuard(*this, 1500);
 };
 
 }  // namespace orvo

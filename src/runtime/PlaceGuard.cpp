@@ -7,7 +7,8 @@
 
 namespace orvo {
 
-PlaceGuard::PlaceGuard(QWidget& window) : QObject(&window), window_(window), timer_(new QTimer(this)) {
+PlaceGuard::PlaceGuard(QWidget& window, int afterExposedMs)
+    : QObject(&window), window_(window), afterExposedMs_(afterExposedMs), timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { guarded_ = false; });
     window_.installEventFilter(this);
@@ -41,8 +42,9 @@ bool PlaceGuard::eventFilter(QObject* watched, QEvent* event) {
                 watchHandle();
                 break;
             case QEvent::Move:
-                if (guarded_ && window_.isVisible() && window_.pos() != placedAt_ &&
-                    retries_ < kRetries) {
+                // A move the window system reports that the program did not make.
+                if (guarded_ && event->spontaneous() && window_.isVisible() &&
+                    window_.pos() != placedAt_ && retries_ < kRetries) {
                     ++retries_;
                     window_.move(placedAt_);
                 }
@@ -52,10 +54,10 @@ bool PlaceGuard::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::Expose && watched == window_.windowHandle() &&
                window_.windowHandle()->isExposed() && guarded_ && !ending_) {
-        // Some move it only after it is first exposed: the guard lasts a while longer.
+        // Some move it only after it is first exposed: the guard may last a while longer.
         ending_ = true;
         if (window_.pos() != placedAt_) window_.move(placedAt_);
-        timer_->start(kGuardMs);
+        timer_->start(afterExposedMs_);
     }
     return false;
 }

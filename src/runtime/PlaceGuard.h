@@ -15,14 +15,14 @@ namespace orvo {
 // insists is given in to.
 class PlaceGuard : public QObject {
   public:
-    explicit PlaceGuard(QWidget& window);
+    // `afterExposedMs`: how long the guard lasts once the window is first on screen.
+    PlaceGuard(QWidget& window, int afterExposedMs);
 
     // The program moves the window (while it appears this is its place from then on).
     void place(const QPoint& position);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    static constexpr int kGuardMs = 1500;
     static constexpr int kRetries = 3;
 
   private:
@@ -33,6 +33,7 @@ class PlaceGuard : public QObject {
     bool guarded_ = false;
     bool ending_ = false;
     int retries_ = 0;
+    int afterExposedMs_;
     QTimer* timer_;
 };
 

@@ -126,7 +126,9 @@ class OnTheDesktop(unittest.TestCase):
                     self.assertFalse(wait_until(lambda: widget.geometry()[:2] != (LEFT, TOP), 1),
                                      "%s: moved to %s" % (WM, widget.geometry()[:2]))
                     self.assertNothingButThePlanet(changes, "level-%s" % level)
+                    # No taskbar entry, as a panel sees windows.
                     self.assertEqual(desktop.taskbar_entries(), [])
+                    self.assertIn(desktop.libwnck_entries(), ([], None))
 
     def test_the_window_below_gets_the_clicks_beside_the_disk_at_every_level(self):
         width, height = window_size(ZOOM)
@@ -244,14 +246,9 @@ class OnTheDesktop(unittest.TestCase):
             finally:
                 run("wmctrl", "-k", "off")
 
-    def test_a_taskbar_entry_with_the_planet_only_when_asked_for(self):
-        # Without it: none, at every level (the first test looks at the screen).
-        for level in LEVELS:
-            with self.subTest(wm=WM, level=level, taskbar="0"), \
-                    Widget(settings(windowLevel=level, showTaskbar="0")):
-                self.assertEqual(desktop.taskbar_entries(), [])
-                self.assertIn(desktop.libwnck_entries(), ([], None))
-        # With it: one, with the planet's icon, at every level.
+    def test_a_taskbar_entry_with_the_planet_when_asked_for(self):
+        # Without it there is none (the first test); with it there is one, with the
+        # planet's icon, at every level.
         for level in LEVELS:
             with self.subTest(wm=WM, level=level, taskbar="1"):
                 changes = Changes()
