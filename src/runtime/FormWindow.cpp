@@ -129,14 +129,14 @@ void FormWindow::place(const QPoint& position) {
     placeGuard_->place(position);
 }
 
-void FormWindow::applyDesktopType() {
+void FormWindow::applyDockType() {
     QWindow* handle = windowHandle();
     if (!handle) return;
     // Qt's X11 window takes extra window types from this property whenever its flags
-    // are applied (0x2 is its desktop type); elsewhere the property means nothing.
+    // are applied (0x4 is its dock type); elsewhere the property means nothing.
     static const char* const kTypeProperty = "_q_xcb_wm_window_type";
-    constexpr int kDesktopType = 0x2;
-    const QVariant wanted = desktopType_ ? QVariant(kDesktopType) : QVariant();
+    constexpr int kDockType = 0x4;
+    const QVariant wanted = dockType_ ? QVariant(kDockType) : QVariant();
     if (handle->property(kTypeProperty) == wanted) return;
     handle->setProperty(kTypeProperty, wanted);
     // Flags are applied only when they change.
@@ -155,7 +155,7 @@ void FormWindow::setVisible(bool visible) {
     // The type and the states go on the native window before it is mapped.
     if (visible) {
         create();
-        applyDesktopType();
+        applyDockType();
         if (form_ && !isVisible()) form_->windowMapping();
     }
     QWidget::setVisible(visible);

@@ -21,8 +21,8 @@ class FormWindow : public QWidget {
     // Whether the window belongs to the desktop (on X11 a window of the desktop type,
     // which window managers keep in view while the desktop is shown). Takes effect
     // when the window is next shown: window managers read the type only then.
-    void setDesktopType(bool desktop) { desktopType_ = desktop; }
-    bool desktopType() const { return desktopType_; }
+    void setDockType(bool dock) { dockType_ = dock; }
+    bool dockType() const { return dockType_; }
     void setVisible(bool visible) override;
     // Moves the window where the program wants it (a window manager's own move while
     // the window appears is undone).
@@ -44,9 +44,9 @@ class FormWindow : public QWidget {
 
   private:
     WidgetForm* form_;
-    void applyDesktopType();
+    void applyDockType();
     int wheelRemainder_ = 0;
-    bool desktopType_ = false;
+    bool dockType_ = false;
     // A window taller than the screen may be moved to its top edge after it is first
     // exposed (xfwm4).
     PlaceGuard* placeGuard_ = new PlaceGuard(*this, 1500);

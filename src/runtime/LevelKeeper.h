@@ -16,8 +16,8 @@ namespace orvo {
 
 // Keeps a window at its level of the window stack where no window manager does it:
 // a window no window manager manages is kept above all others, below all others (but
-// above the desktop windows) or among the others as an ordinary window; a desktop
-// window of the window manager's is kept above the desktop windows of other programs.
+// above the desktop windows) or among the others as an ordinary window; a managed
+// window that stays while the desktop shows is kept above the desktop windows.
 // Hears of the window manager's Show Desktop mode and can take the window off the
 // screen while the desktop shows.
 class LevelKeeper : public QObject, public QAbstractNativeEventFilter {

@@ -115,7 +115,7 @@ class WidgetForm {
     // What kind of window the native window is, on X11: one no window manager manages,
     // a utility window without a taskbar button, a window of the desktop, or an
     // application window with a taskbar button.
-    enum class NativeKind { Unmanaged, Utility, Desktop, Application };
+    enum class NativeKind { Unmanaged, Utility, Dock, Application };
     NativeKind nativeKind() const;
     struct Item {
         std::string key;

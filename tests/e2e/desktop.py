@@ -52,12 +52,32 @@ class Screenshot:
         at = (y * self.width + x) * 3
         return tuple(self.raw[at:at + 3])
 
+    def box(self, left, top, right, bottom):
+        """The rows of the box's pixels, for comparing two screenshots."""
+        row = self.width * 3
+        left, right = max(0, left) * 3, min(self.width, right) * 3
+        return [self.raw[y * row + left:y * row + right]
+                for y in range(max(0, top), min(self.height, bottom))]
+
     def is_background(self, x, y, tolerance=6):
         return close(self.pixel(x, y), BACKGROUND, tolerance)
 
     def save(self, path):
         subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8",
                         "rgb:-", path], input=self.raw, check=True, timeout=30)
+
+
+def settled_screenshot(left, top, right, bottom, timeout=5):
+    """A screenshot once the box shows the same in two in a row: a compositor may be
+    between two frames of a window it has just mapped."""
+    deadline = time.monotonic() + timeout
+    previous = Screenshot()
+    while True:
+        shot = Screenshot()
+        if shot.box(left, top, right, bottom) == previous.box(left, top, right, bottom) \
+                or time.monotonic() > deadline:
+            return shot
+        previous = shot
 
 
 def close(a, b, tolerance):
@@ -319,10 +339,18 @@ def libwnck_entries(name="planet Widget"):
     return json.loads(result.stdout)
 
 
-def planet_blue(colour):
-    """The blue of the planet's oceans, which no window manager's bar of these has."""
-    r, g, b = colour
-    return b >= 100 and b >= r + 40 and b >= g + 15
+def planet_colours(colours):
+    """Whether these pixels show the planet: the blue of its oceans and the green of its
+    land (a window manager's generic window icon has the blue of a title bar, and no
+    green)."""
+    def ocean(r, g, b):
+        return b >= 100 and b >= r + 40 and b >= g + 15
+
+    def land(r, g, b):
+        return g > 70 and g > r + 15 and g >= b - 5
+    colours = list(colours)
+    return (sum(1 for c in colours if ocean(*c)) >= 5
+            and sum(1 for c in colours if land(*c)) >= 5)
 
 
 class Changes:

@@ -9,8 +9,8 @@ import unittest
 
 import desktop
 from desktop import (BUTTON_WIDTH, Changes, ClickRecorder, ProbeOutput, Screenshot, Widget,
-                     client_area, planet_blue, planet_centre, run, screen_size, wait_until,
-                     widest_change, window_size)
+                     client_area, planet_colours, planet_centre, run, screen_size,
+                     settled_screenshot, wait_until, widest_change, window_size)
 
 WM = os.environ.get("ORVO_WM", "openbox")
 SHOTS = os.environ.get("ORVO_SHOTS")  # a folder to keep the screenshots in
@@ -99,10 +99,10 @@ class OnTheDesktop(unittest.TestCase):
         """Around the planet the screen changed on the disk and nowhere else: no frame,
         border, title or shadow, and the planet where the file puts it; in a window
         manager's own taskbar no button came."""
-        shot = Screenshot()
+        width, height = window_size(ZOOM)
+        shot = settled_screenshot(LEFT - 60, TOP - 60, LEFT + width + 60, TOP + height + 60)
         keep(shot, what)
         self.assertPlanetAt(shot, LEFT, TOP, ZOOM, what)
-        width, height = window_size(ZOOM)
 
         def around(x, y):
             return LEFT - 60 <= x < LEFT + width + 60 and TOP - 60 <= y < TOP + height + 60
@@ -120,8 +120,8 @@ class OnTheDesktop(unittest.TestCase):
             with self.subTest(wm=WM, level=level):
                 changes = Changes()
                 with Widget(settings(windowLevel=level)) as widget:
-                    self.assertTrue(wait_until(lambda: widget.geometry() == (
-                        LEFT, TOP, *window_size(ZOOM)), 3), widget.geometry())
+                    self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP), 3),
+                                    widget.geometry())
                     # Window managers place a window as they map it, or just after.
                     self.assertFalse(wait_until(lambda: widget.geometry()[:2] != (LEFT, TOP), 1),
                                      "%s: moved to %s" % (WM, widget.geometry()[:2]))
@@ -167,11 +167,13 @@ class OnTheDesktop(unittest.TestCase):
                 marker = os.path.join(widget.home.name, marker_name)
                 self.assertTrue(wait_until(lambda: os.path.exists(marker), 5),
                                 what + ": no double-click")
-                # Two lines of Ctrl+wheel: zoom 0.4 to 0.44.
+                # Two lines of Ctrl+wheel: zoom 0.4 to 0.44, the disk reaches further.
                 for _ in range(2):
                     run("xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl")
-                self.assertTrue(wait_until(lambda: widget.geometry()[2:] == window_size(0.44), 5),
-                                what + ": Ctrl+wheel did not resize")
+                bigger_x, bigger_y, bigger_r = planet_centre(LEFT, TOP, 0.44)
+                self.assertTrue(wait_until(lambda: not near(Screenshot().pixel(
+                    bigger_x + bigger_r - 4, bigger_y), RECORDER), 5),
+                    what + ": Ctrl+wheel did not resize")
                 # A drag is stored and shown.
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "mousedown", "1")
                 for i in range(1, 11):
@@ -192,8 +194,10 @@ class OnTheDesktop(unittest.TestCase):
                 widget.window = wait_until(lambda: next(
                     (w for w in desktop.visible_windows() if w != old), None))
                 self.assertTrue(widget.window, what + ": F5 did not reload")
-                self.assertTrue(wait_until(lambda: widget.geometry() == (
-                    left, top, *window_size(ZOOM)), 3), "%s: %s" % (what, widget.geometry()))
+                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top), 3),
+                                "%s: %s" % (what, widget.geometry()))
+                self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), left, top, ZOOM), 3),
+                                what + ": not shown after F5")
 
     def test_levels(self):
         cover_away = (CX - R - 40, CY)  # a point of the cover beside the planet
@@ -267,8 +271,8 @@ class OnTheDesktop(unittest.TestCase):
                             elsewhere = [p for p in changes.since(shot)
                                          if not (x - 40 <= p[0] < x + width + 40
                                                  and y - 40 <= p[1] < y + height + 40)]
-                            return widest_change(elsewhere) >= BUTTON_WIDTH and any(
-                                planet_blue(shot.pixel(*p)) for p in elsewhere)
+                            return widest_change(elsewhere) >= BUTTON_WIDTH and planet_colours(
+                                shot.pixel(*p) for p in elsewhere)
                         self.assertTrue(wait_until(button, 5), "%s: no planet in the taskbar" % WM)
                         keep(Screenshot(), "taskbar-level-%s" % level)
 

@@ -5,7 +5,7 @@ import os
 import unittest
 
 import desktop
-from desktop import (BUTTON_WIDTH, Changes, Screenshot, Widget, planet_blue, wait_until,
+from desktop import (BUTTON_WIDTH, Changes, Screenshot, Widget, planet_colours, wait_until,
                      widest_change)
 
 PANEL = os.environ.get("ORVO_PANEL", "")
@@ -52,7 +52,7 @@ class InAPanel(unittest.TestCase):
                             shot = Screenshot()
                             changed = [p for p in changes.since(shot) if elsewhere(p)]
                             wide = widest_change(changed) >= BUTTON_WIDTH
-                            return (wide, any(planet_blue(shot.pixel(*p)) for p in changed))
+                            return (wide, planet_colours(shot.pixel(*p) for p in changed))
                         if taskbar == "1":
                             self.assertEqual(wait_until(lambda: button() == (True, True), 5) and
                                              button(), (True, True),

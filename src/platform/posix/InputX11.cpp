@@ -9,28 +9,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/posix/XcbReply.h"
 
 namespace orvo::platform {
-
-namespace {
-
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Reply<T> reply(T* value) {
-    return Reply<T>(value, &std::free);
-}
-
-xcb_window_t rootOf(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
-
-bool usable(xcb_connection_t* c) {
-    return c && !xcb_connection_has_error(c);
-}
-
-}  // namespace
 
 std::uint64_t focusedWindow(void* connection) {
     auto* c = static_cast<xcb_connection_t*>(connection);
@@ -47,8 +28,8 @@ void giveFocus(void* connection, std::uint64_t window) {
     const auto to = window ? static_cast<xcb_window_t>(window)
                            : static_cast<xcb_window_t>(XCB_INPUT_FOCUS_POINTER_ROOT);
     // A window that is gone meanwhile is answered with an error, and the focus stays.
-    std::free(xcb_request_check(c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT,
-                                                               to, XCB_CURRENT_TIME)));
+    std::free(xcb_request_check(
+        c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, to, XCB_CURRENT_TIME)));
 }
 
 void watchButtonPresses(void* connection, bool watch) {

@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/posix/XcbReply.h"
 
 namespace orvo::platform {
 
 namespace {
-
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Reply<T> reply(T* value) {
-    return Reply<T>(value, &std::free);
-}
 
 struct Atoms {
     xcb_atom_t clientList = XCB_ATOM_NONE;
@@ -63,10 +56,6 @@ const Atoms& atoms(xcb_connection_t* c) {
         atoms.skipPager = intern(c, "_NET_WM_STATE_SKIP_PAGER");
     }
     return atoms;
-}
-
-xcb_window_t rootOf(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
 xcb_get_property_cookie_t askList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
@@ -134,6 +123,13 @@ std::vector<xcb_window_t> topLevelsOf(xcb_connection_t* c, xcb_window_t root,
     return windows;
 }
 
+// A change of a window of the stack, as the root window reports it.
+template <class Event>
+DesktopChange onRoot(const void* event, xcb_window_t root) {
+    return static_cast<const Event*>(event)->event == root ? DesktopChange::Stack
+                                                           : DesktopChange::None;
+}
+
 }  // namespace
 
 std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWindow) {
@@ -141,8 +137,7 @@ std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWin
     if (!c || xcb_connection_has_error(c)) return {};
     const xcb_window_t root = rootOf(c);
     const Atoms& a = atoms(c);
-    const xcb_get_property_cookie_t clientsCookie =
-        askList(c, root, a.clientList, XCB_ATOM_WINDOW);
+    const xcb_get_property_cookie_t clientsCookie = askList(c, root, a.clientList, XCB_ATOM_WINDOW);
     auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
     const std::vector<uint32_t> clients = listOf(c, clientsCookie);
     if (!tree) return {};
@@ -244,21 +239,13 @@ DesktopChange desktopChange(void* connection, const void* event) {
         }
         // Reported on the root only while the stack is watched.
         case XCB_CONFIGURE_NOTIFY:
-            return static_cast<const xcb_configure_notify_event_t*>(event)->event == root
-                       ? DesktopChange::Stack
-                       : DesktopChange::None;
+            return onRoot<xcb_configure_notify_event_t>(event, root);
         case XCB_MAP_NOTIFY:
-            return static_cast<const xcb_map_notify_event_t*>(event)->event == root
-                       ? DesktopChange::Stack
-                       : DesktopChange::None;
+            return onRoot<xcb_map_notify_event_t>(event, root);
         case XCB_CIRCULATE_NOTIFY:
-            return static_cast<const xcb_circulate_notify_event_t*>(event)->event == root
-                       ? DesktopChange::Stack
-                       : DesktopChange::None;
+            return onRoot<xcb_circulate_notify_event_t>(event, root);
         case XCB_REPARENT_NOTIFY:
-            return static_cast<const xcb_reparent_notify_event_t*>(event)->event == root
-                       ? DesktopChange::Stack
-                       : DesktopChange::None;
+            return onRoot<xcb_reparent_notify_event_t>(event, root);
         default:
             return DesktopChange::None;
     }
@@ -281,9 +268,10 @@ bool windowManagerComposites(void* connection) {
     if (!c || xcb_connection_has_error(c)) return false;
     const xcb_window_t root = rootOf(c);
     const xcb_atom_t manager = intern(c, "_NET_WM_CM_S0");
-    auto owner = reply(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr));
-    const std::vector<uint32_t> check = listOf(
-        c, askList(c, root, intern(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW));
+    auto owner =
+        reply(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr));
+    const std::vector<uint32_t> check =
+        listOf(c, askList(c, root, intern(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW));
     if (!owner || owner->owner == XCB_WINDOW_NONE || check.empty()) return false;
     // Windows of one program share the top bits of their numbers.
     const uint32_t program = ~xcb_get_setup(c)->resource_id_mask;
