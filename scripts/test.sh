@@ -29,7 +29,13 @@ stage() {  # NAME COMMAND...: runs it, its output in build-logs/NAME.log, its st
     return "$status"
 }
 await() {  # NAME: waits for a stage to end; a failed one shows its log's end and fails
-    until [ -f "$logs/$1.status" ]; do sleep 5; done
+    until [ -f "$logs/$1.status" ]; do
+        if ! kill -0 "$builds" 2>/dev/null && [ ! -f "$logs/$1.status" ]; then
+            echo "$1 ended without a status" >&2
+            exit 1
+        fi
+        sleep 5
+    done
     if [ "$(cat "$logs/$1.status")" != 0 ]; then
         echo "$1 failed:" >&2
         tail -n 100 "$logs/$1.log" >&2
