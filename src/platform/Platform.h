@@ -143,15 +143,16 @@ struct ShapeRect {
     int height = 0;
 };
 
-// Lets the pointer reach a window only inside these rectangles; elsewhere it reaches
-// what lies below. With `bounding` the window's own outline takes the same shape, which
-// window managers that frame the window copy onto the frame (some copy only that); the
-// see-through parts otherwise come from the alpha channel alone. `connection` is the
-// connection to the window system that made the window (on X11 an xcb connection),
-// `nativeWindow` the window's handle.
+// Lets the pointer reach a window only inside these rectangles (none: nowhere);
+// elsewhere it reaches what lies below. With an `outline` the window's own outline takes
+// that shape, which window managers that frame the window copy onto the frame (some copy
+// only that); the see-through parts otherwise come from the alpha channel alone.
+// `connection` is the connection to the window system that made the window (on X11 an
+// xcb connection), `nativeWindow` the window's handle.
 enum class InputShapeResult { Applied, Unsupported, Failed };
 InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
-                                     const std::vector<ShapeRect>& rects, bool bounding = false);
+                                     const std::vector<ShapeRect>& rects,
+                                     const std::vector<ShapeRect>* outline = nullptr);
 
 // Where windows lie on the screen's stack, for a window the window manager does not
 // manage (on X11 an override-redirect window), which keeps its own level. A top-level

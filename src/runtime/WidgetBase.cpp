@@ -17,6 +17,12 @@ void WidgetBase::setContentRegion(const QRegion& region) {
     if (form_) form_->widgetShapeChanged();
 }
 
+void WidgetBase::setTakesMouse(bool takes) {
+    if (takes == takesMouse_) return;
+    takesMouse_ = takes;
+    if (form_) form_->widgetShapeChanged();
+}
+
 QRegion WidgetBase::contentRegion() const {
     return content_.isEmpty() ? QRegion(QRect(QPoint(0, 0), geometry_.size())) : content_;
 }

@@ -42,6 +42,9 @@ class WidgetBase {
     void setContentRegion(const QRegion& region);
     QRegion contentRegion() const;
     bool hasContentRegion() const { return !content_.isEmpty(); }
+    // A widget that is there but hidden lets the mouse through all of its region.
+    void setTakesMouse(bool takes);
+    bool takesMouse() const { return takesMouse_; }
 
     std::string ToolTip;
     std::string FontName = "Arial";
@@ -71,6 +74,7 @@ class WidgetBase {
     QRegion content_;
     QRect lastPainted_;
     bool visible_ = true;
+    bool takesMouse_ = true;
     friend class WidgetForm;
     friend class FormWindow;
 };

@@ -228,11 +228,12 @@ void WidgetForm::repaintWidget(WidgetBase& widget) {
     window_->update(area);
 }
 
-QRegion WidgetForm::shape() const {
+QRegion WidgetForm::shape(bool mouseOnly) const {
     QRegion region;
     for (const Item& item : widgets_) {
         const WidgetBase& base = item.user->Widget();
-        if (base.visible()) region += base.contentRegion().translated(base.geometry().topLeft());
+        if (base.visible() && (base.takesMouse() || !mouseOnly))
+            region += base.contentRegion().translated(base.geometry().topLeft());
     }
     return region;
 }
@@ -251,9 +252,12 @@ void WidgetForm::fitNativeSize(const QRegion& drawn) {
 
 void WidgetForm::widgetShapeChanged() {
     if (!window_) return;
-    QRegion region = shape() & QRegion(QRect(QPoint(0, 0), clientSize_));
+    const QRegion client(QRect(QPoint(0, 0), clientSize_));
+    QRegion region = shape() & client;
     // A window with no widget keeps a one-pixel shape: an empty one would mean none.
     if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
+    // Only the input shape may be empty: then no pixel takes the mouse.
+    const QRegion input = shape(true) & client;
     if (x11_) fitNativeSize(region);
     // A window without its native window yet takes its shape when it is shown: made
     // here, the native window would come before the type and level it is to be made with.
@@ -263,25 +267,33 @@ void WidgetForm::widgetShapeChanged() {
     const QWindow* handle = window_->windowHandle();
     const auto nativeWindow =
         static_cast<std::uint64_t>(handle ? handle->winId() : window_->winId());
-    if (region == appliedShape_ && nativeWindow == shapedWindow_) return;
+    if (region == appliedShape_ && input == appliedInput_ && nativeWindow == shapedWindow_)
+        return;
     appliedShape_ = region;
+    appliedInput_ = input;
     shapedWindow_ = nativeWindow;
     // Only the pointer needs the shape: the alpha channel already shows the desktop
     // through, and an unshaped window is redrawn as one rectangle, not as one per
     // scan line of the shape.
     if (void* connection = x11Connection()) {
-        std::vector<platform::ShapeRect> rects;
         // The shape is in the window system's pixels: scaled screens have more of them.
         const qreal ratio = window_->devicePixelRatio();
-        for (const QRect& r : region) {
-            const int left = qFloor(r.left() * ratio), top = qFloor(r.top() * ratio);
-            rects.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
-                             qCeil((r.top() + r.height()) * ratio) - top});
-        }
+        const auto rects = [ratio](const QRegion& from) {
+            std::vector<platform::ShapeRect> to;
+            for (const QRect& r : from) {
+                const int left = qFloor(r.left() * ratio), top = qFloor(r.top() * ratio);
+                to.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
+                              qCeil((r.top() + r.height()) * ratio) - top});
+            }
+            return to;
+        };
         // A frame of a window manager that does not composite follows the window's
-        // outline, and some follow only that, not its input shape.
+        // outline, and some follow only that, not its input shape: the outline is what
+        // takes the mouse (nothing while the widgets are hidden).
         const bool bounding = !keepsItsOwnLevel() && !wmComposites_;
-        switch (platform::setWindowInputShape(connection, nativeWindow, rects, bounding)) {
+        const std::vector<platform::ShapeRect> outline = rects(input);
+        switch (platform::setWindowInputShape(connection, nativeWindow, rects(input),
+                                              bounding ? &outline : nullptr)) {
             case platform::InputShapeResult::Applied:
                 if (!window_->mask().isEmpty()) window_->clearMask();
                 return;
@@ -298,7 +310,7 @@ void WidgetForm::widgetShapeChanged() {
 WidgetBase* WidgetForm::widgetAt(const QPoint& point) {
     for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
         WidgetBase& base = it->user->Widget();
-        if (base.visible() &&
+        if (base.visible() && base.takesMouse() &&
             base.contentRegion().translated(base.geometry().topLeft()).contains(point)) {
             return &base;
         }

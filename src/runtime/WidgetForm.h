@@ -124,7 +124,8 @@ class WidgetForm {
     void addUser(std::unique_ptr<WidgetUser> user, const std::string& key, int x, int y, int width,
                  int height, bool visible);
     WidgetBase* widgetAt(const QPoint& point);
-    QRegion shape() const;
+    // What the visible widgets draw, or of that only what takes the mouse.
+    QRegion shape(bool mouseOnly = false) const;
     void fitNativeSize(const QRegion& drawn);
     void applyWindowFlags();
     void applyDesktopMode();
@@ -150,6 +151,7 @@ class WidgetForm {
     bool raisePending_ = false;    // a managed window at the normal level, not yet raised
     std::vector<std::function<void()>> afterFirstFrame_;
     QRegion appliedShape_;  // the shape last given to the native window below
+    QRegion appliedInput_;  // and the part of it that takes the mouse
     std::uint64_t shapedWindow_ = 0;
 };
 

@@ -93,6 +93,8 @@ void cwPlanet::setHidden(bool hidden) {
     Procedure{"Hidden", kUnit}.run([&] {
         if (hidden == hidden_) return;
         hidden_ = hidden;
+        // Hidden, it is gone for the mouse too, as a see-through window is on Windows.
+        W.setTakesMouse(!hidden);
         if (hidden)
             setOpacity(0);
         else

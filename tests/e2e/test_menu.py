@@ -4,7 +4,7 @@ import time
 import unittest
 
 import desktop
-from desktop import Screenshot, Widget, planet_centre, run, wait_until
+from desktop import ClickRecorder, Screenshot, Widget, planet_centre, run, wait_until
 
 SETTINGS = {"firstTimeRun": "false", "maximiseFormX": "300", "maximiseFormY": "200",
             "gaugeSize": "50", "opacity": "100", "enableSounds": "1"}
@@ -29,7 +29,9 @@ def choose(*keys):
 
 
 def planet_shown():
-    return not Screenshot().is_background(CX, CY)
+    """The planet's white north (ice and cloud), which neither the desktop nor the
+    recording window has."""
+    return min(Screenshot().pixel(CX, CY - 0.7 * R)) > 150
 
 
 class Menu(unittest.TestCase):
@@ -43,17 +45,22 @@ class Menu(unittest.TestCase):
             self.assertTrue(wait_until(lambda: not menu_open(), timeout=3))
 
     def test_hide_then_a_second_copy_with_unhide_brings_it_back(self):
-        with Widget(SETTINGS) as widget:
+        with ClickRecorder() as below, Widget(SETTINGS) as widget:
             self.assertTrue(planet_shown())
             right_click_planet()
             choose("Up", "Up")  # Hide Widget, above Close Widget
             self.assertTrue(wait_until(lambda: not planet_shown(), timeout=3), "not hidden")
             self.assertIn("widgetHidden=1\n", widget.settings_text())
 
-            # The hidden planet keeps its area: a right-click there still opens the menu.
-            right_click_planet()
-            run("xdotool", "key", "Escape")
-            wait_until(lambda: not menu_open(), timeout=3)
+            # Hidden, it is gone for the mouse too: clicks on its place reach the window
+            # below, and a right-click opens no menu.
+            below.received()
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1", "click", "3")
+            self.assertEqual(below.received(), [("press", 1, int(CX), int(CY)),
+                                                ("release", 1, int(CX), int(CY)),
+                                                ("press", 3, int(CX), int(CY)),
+                                                ("release", 3, int(CX), int(CY))])
+            self.assertFalse(wait_until(menu_open, timeout=1), "a menu from the hidden planet")
 
             started = time.monotonic()
             second = subprocess.run([desktop.PLANET, "unhide"], env=widget.env, timeout=20,
@@ -63,6 +70,11 @@ class Menu(unittest.TestCase):
             self.assertLess(time.monotonic() - started, 6.5 + 1.5)
             self.assertTrue(wait_until(lambda: "unhide" not in widget.settings_text(), timeout=3))
             self.assertIsNone(widget.process.poll())
+            # Shown again, the disk takes its clicks again.
+            right_click_planet()
+            run("xdotool", "key", "Escape")
+            self.assertTrue(wait_until(lambda: not menu_open(), timeout=3))
+            self.assertEqual(below.received(), [])
 
     def test_close_stores_the_position_and_ends(self):
         with Widget(SETTINGS) as widget:

@@ -54,11 +54,13 @@ TEST_F(PlanetTest, HiddenDrawsNothingAndComesBackAtTheConfiguredOpacity) {
     planet.setOpacity(0.3);
     planet.setHidden(true);
     EXPECT_DOUBLE_EQ(planet.opacity(), 0);
+    EXPECT_FALSE(planet.Widget().takesMouse());  // clicks go through to what lies below
     const int repaints = planet.repaintRequests();
     planet.setHidden(true);
     EXPECT_EQ(planet.repaintRequests(), repaints);
     planet.setHidden(false);
     EXPECT_DOUBLE_EQ(planet.opacity(), 0.8);  // not the 0.3 it had before
+    EXPECT_TRUE(planet.Widget().takesMouse());
     EXPECT_EQ(planet.repaintRequests(), repaints + 1);
 }
 

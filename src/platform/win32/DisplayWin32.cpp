@@ -46,7 +46,8 @@ bool setWindowStackLevel(std::uint64_t nativeWindow, int level) {
 // A window with an alpha channel lets the pointer through its see-through pixels
 // by itself.
 InputShapeResult setWindowInputShape(void* /*connection*/, std::uint64_t /*nativeWindow*/,
-                                     const std::vector<ShapeRect>& /*rects*/, bool /*bounding*/) {
+                                     const std::vector<ShapeRect>& /*rects*/,
+                                     const std::vector<ShapeRect>* /*outline*/) {
     return InputShapeResult::Unsupported;
 }
 
