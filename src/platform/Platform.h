@@ -160,11 +160,11 @@ InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindo
 // draw are listed, from the bottom of the stack up.
 struct StackedWindow {
     std::uint64_t id = 0;
-    bool ours = false;      // the window the stack was read for (or its frame)
+    bool ours = false;  // the window the stack was read for (or its frame)
     // holds no window a window manager manages for a program: a menu, a tooltip, a
     // window manager's own window (a bar, its desktop's frame)
     bool unmanaged = false;
-    bool desktop = false;   // a desktop window (of the desktop type)
+    bool desktop = false;  // a desktop window (of the desktop type)
 };
 std::vector<StackedWindow> windowStack(void* connection, std::uint64_t nativeWindow);
 // Puts a window right above or below a sibling of the stack, or at its bottom.

@@ -267,8 +267,7 @@ void WidgetForm::widgetShapeChanged() {
     const QWindow* handle = window_->windowHandle();
     const auto nativeWindow =
         static_cast<std::uint64_t>(handle ? handle->winId() : window_->winId());
-    if (region == appliedShape_ && input == appliedInput_ && nativeWindow == shapedWindow_)
-        return;
+    if (region == appliedShape_ && input == appliedInput_ && nativeWindow == shapedWindow_) return;
     appliedShape_ = region;
     appliedInput_ = input;
     shapedWindow_ = nativeWindow;
