@@ -31,6 +31,7 @@
 #include "prefs/PrefsThemeChoice.h"
 #include "prefs/PrefsUnit.h"
 #include "prefs/Tooltips.h"
+#include "prefs/VersionDots.h"
 #include "runtime/PlaceGuard.h"
 #include "runtime/PopupMenu.h"
 #include "runtime/ProgramIcon.h"
@@ -297,8 +298,8 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
         const bool about = tab.key == "about";
         for (const ControlDesign* design : row) {
             if (design->buttonRow.shown != RowShown::Always)
-                control(design->name).setVisible(about ==
-                                                  (design->buttonRow.shown == RowShown::OnAbout));
+                control(design->name)
+                    .setVisible(about == (design->buttonRow.shown == RowShown::OnAbout));
         }
     });
 }
@@ -308,6 +309,13 @@ void planetPrefs::loadPrefsAboutText() {
         controls_->get<QLabel>("lblMajorVersion").setText(QString::number(kVersionMajor));
         controls_->get<QLabel>("lblMinorVersion").setText(QString::number(kVersionMinor));
         controls_->get<QLabel>("lblRevisionNum").setText(QString::number(kVersionRevision));
+        if (!versionDots_) {
+            versionDots_ = new VersionDots(controls_->get<QLabel>("lblDotDot"),
+                                           controls_->get<QLabel>("lblMajorVersion"),
+                                           controls_->get<QLabel>("lblMinorVersion"),
+                                           controls_->get<QLabel>("lblRevisionNum"));
+        }
+        versionDots_->place();
         PlainTextHolder about(controls_->get<QPlainTextEdit>("txtAboutText"));
         LoadFileToTB(about, platform::programFolder() + "\\resources\\txt\\about.txt", false);
     });

@@ -25,6 +25,7 @@ class ImageControl;
 class PrefsBoundValues;
 class PrefsMouseRouting;
 class PrefsScaledLayout;
+class VersionDots;
 class PrefsTabStrip;
 class PrefsThemeChoice;
 
@@ -165,6 +166,7 @@ class planetPrefs : public QWidget {
     MenuModel menu_;
     std::unique_ptr<Timer> positionTimer_;
     PlaceGuard* placeGuard_ = nullptr;
+    VersionDots* versionDots_ = nullptr;  // owned by the dots' label
     std::unique_ptr<PrefsThemeChoice> theme_;
     std::unique_ptr<PrefsTabStrip> tabStrip_;
     std::unique_ptr<PrefsMouseRouting> mouseRouting_;
