@@ -148,7 +148,8 @@ struct ShapeRect {
 // that shape, which window managers that frame the window copy onto the frame (some copy
 // only that); the see-through parts otherwise come from the alpha channel alone.
 // `connection` is the connection to the window system that made the window (on X11 an
-// xcb connection), `nativeWindow` the window's handle.
+// xcb connection; none elsewhere), `nativeWindow` the window's handle. Unsupported: the
+// caller gives the window a region instead.
 enum class InputShapeResult { Applied, Unsupported, Failed };
 InputShapeResult setWindowInputShape(void* connection, std::uint64_t nativeWindow,
                                      const std::vector<ShapeRect>& rects,

@@ -273,35 +273,35 @@ void WidgetForm::widgetShapeChanged() {
     shapedWindow_ = nativeWindow;
     // Only the pointer needs the shape: the alpha channel already shows the desktop
     // through, and an unshaped window is redrawn as one rectangle, not as one per
-    // scan line of the shape.
-    if (void* connection = x11Connection()) {
-        // The shape is in the window system's pixels: scaled screens have more of them.
-        const qreal ratio = window_->devicePixelRatio();
-        const auto rects = [ratio](const QRegion& from) {
-            std::vector<platform::ShapeRect> to;
-            for (const QRect& r : from) {
-                const int left = qFloor(r.left() * ratio), top = qFloor(r.top() * ratio);
-                to.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
-                              qCeil((r.top() + r.height()) * ratio) - top});
-            }
-            return to;
-        };
-        // A frame of a window manager that does not composite follows the window's
-        // outline, and some follow only that, not its input shape: the outline is what
-        // takes the mouse (nothing while the widgets are hidden).
-        const bool bounding = !keepsItsOwnLevel() && !wmComposites_;
-        const std::vector<platform::ShapeRect> outline = rects(input);
-        switch (platform::setWindowInputShape(connection, nativeWindow, rects(input),
-                                              bounding ? &outline : nullptr)) {
-            case platform::InputShapeResult::Applied:
-                if (!window_->mask().isEmpty()) window_->clearMask();
-                return;
-            case platform::InputShapeResult::Failed:
-                shapedWindow_ = 0;  // tried again when the window shows
-                return;
-            case platform::InputShapeResult::Unsupported:
-                break;
+    // scan line of the shape. (A window region would also keep the system from
+    // clearing what the window drew outside it before, a ring at each size.)
+    void* connection = x11Connection();
+    // The shape is in the window system's pixels: scaled screens have more of them.
+    const qreal ratio = window_->devicePixelRatio();
+    const auto rects = [ratio](const QRegion& from) {
+        std::vector<platform::ShapeRect> to;
+        for (const QRect& r : from) {
+            const int left = qFloor(r.left() * ratio), top = qFloor(r.top() * ratio);
+            to.push_back({left, top, qCeil((r.left() + r.width()) * ratio) - left,
+                          qCeil((r.top() + r.height()) * ratio) - top});
         }
+        return to;
+    };
+    // A frame of a window manager that does not composite follows the window's
+    // outline, and some follow only that, not its input shape: the outline is what
+    // takes the mouse (nothing while the widgets are hidden).
+    const bool bounding = connection && !keepsItsOwnLevel() && !wmComposites_;
+    const std::vector<platform::ShapeRect> outline = rects(input);
+    switch (platform::setWindowInputShape(connection, nativeWindow, rects(input),
+                                          bounding ? &outline : nullptr)) {
+        case platform::InputShapeResult::Applied:
+            if (!window_->mask().isEmpty()) window_->clearMask();
+            return;
+        case platform::InputShapeResult::Failed:
+            shapedWindow_ = 0;  // tried again when the window shows
+            return;
+        case platform::InputShapeResult::Unsupported:
+            break;
     }
     window_->setMask(region);
 }

@@ -46,6 +46,11 @@ def only(pattern, timeout=20):
     return windows[0]
 
 
+def window_under(x, y):
+    run("xdotool", "mousemove", str(int(x)), str(int(y)))
+    return run("xdotool", "getmouselocation", "--shell").stdout.split("WINDOW=")[1].split()[0]
+
+
 def open_preferences():
     run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
     time.sleep(1.0)
@@ -128,6 +133,37 @@ class WindowsProgram(unittest.TestCase):
             fx, fy, _ = planet_centre(100, 100, ZOOM)
             self.assertTrue(wait_until(lambda: not background_at(fx, fy), 10), "F5 did not reload")
             self.assertTrue(background_at(cx + 60, cy + 60))
+
+    def test_ctrl_wheel_leaves_nothing_outside_the_planet(self):
+        with self.widget(settings()):
+            # Wine sends the wheel to the window with the keyboard: a click gives it.
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1")
+            for button in ("4", "5"):  # 20 lines larger (to zoom 0.9), then 20 back
+                for _ in range(20):
+                    run("xdotool", "keydown", "ctrl", "click", button, "keyup", "ctrl")
+                    time.sleep(0.05)
+                if button == "4":
+                    bx, by, big_r = planet_centre(LEFT, TOP, 0.9)
+                    self.assertTrue(wait_until(lambda: not background_at(bx + big_r - 8, by), 5),
+                                    "Ctrl+wheel did not resize")
+            self.assertTrue(wait_until(lambda: not background_at(CX + R - 8, CY), 5))
+            wait_until(lambda: background_at(CX + R + 30, CY), 5)
+            keep("after-ctrl-wheel")
+            shot = Screenshot()
+            self.assertFalse(shot.is_background(CX, CY), "no planet")
+            # Where the largest size reached and the planet now is not: the desktop.
+            left_over = [(x, y) for x in range(int(bx - big_r), int(bx + big_r), 25)
+                         for y in range(int(by - big_r), int(by + big_r), 25)
+                         if (x - bx) ** 2 + (y - by) ** 2 < (big_r - 8) ** 2
+                         and (x - CX) ** 2 + (y - CY) ** 2 > (R + 10) ** 2
+                         and not shot.is_background(x, y)]
+            self.assertEqual(left_over[:10], [], "rings of the earlier sizes (%d points)"
+                             % len(left_over))
+            # Beside the disk the pointer is over the desktop, as far from the widget; on
+            # the disk it is not.
+            desktop_window = window_under(1500, 900)
+            self.assertNotEqual(window_under(CX, CY), desktop_window)
+            self.assertEqual(window_under(CX + R + 20, CY), desktop_window)
 
     def test_save_and_the_run_key(self):
         with self.widget(settings(lastSelectedTab="general", startup="0")):

@@ -44,11 +44,12 @@ bool setWindowStackLevel(std::uint64_t nativeWindow, int level) {
 }
 
 // A window with an alpha channel lets the pointer through its see-through pixels
-// by itself.
+// by itself: nothing to do, and no window region (which would keep what the window
+// drew outside it on the screen).
 InputShapeResult setWindowInputShape(void* /*connection*/, std::uint64_t /*nativeWindow*/,
                                      const std::vector<ShapeRect>& /*rects*/,
                                      const std::vector<ShapeRect>* /*outline*/) {
-    return InputShapeResult::Unsupported;
+    return InputShapeResult::Applied;
 }
 
 // Windows stacks every window itself (setWindowStackLevel): there is no window manager
