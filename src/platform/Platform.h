@@ -105,14 +105,21 @@ std::string environmentVariable(const std::string& name);
 // --- shell ----------------------------------------------------------------------
 
 // Hands a verb on a file to the desktop without waiting: "runas" runs the text as one
-// command line (on Windows its first word is the program, started elevated, and the
-// rest its parameters; elsewhere the system shell runs the line, without elevation);
-// any other verb ("open") opens the file, folder or web address with the desktop's
+// command line, read by the system's rules (platform/CommandLine.h; on Windows started
+// elevated; elsewhere without elevation, through the shell only where the line needs
+// it); any other verb ("open") opens the file, folder or web address with the desktop's
 // default application. Parameters are passed to a command only. Gives a value above 32 when
-// the request was handed over, 2 when the file does not exist, 31 when the desktop
-// has no way to open it.
+// the request was handed over, 2 when the file does not exist, 5 when access is denied,
+// 31 when the desktop has no way to open it.
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand);
+
+// What a failed shellExecute's value means, in the system's words.
+std::string shellFailureReason(int result);
+
+// Whether a command line may start `path` as its program: an existing file, a relative
+// path read from `directory` (on POSIX only a path with a slash, as the shell reads one).
+bool isCommandFile(const std::string& path, const std::string& directory);
 
 // Whether the desktop has a default application for files like this one (a compiled
 // help file has none on many Linux desktops). Asks the desktop and may take a moment.

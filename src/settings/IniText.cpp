@@ -144,6 +144,17 @@ std::string singleLineValue(std::string_view value) {
     return result;
 }
 
+std::string storedValue(std::string_view value) {
+    std::string line = singleLineValue(value);
+    // A read takes one pair of matching quotes off the value; a value that has its own
+    // keeps them inside one more pair.
+    if (line.size() >= 2 && (line.front() == '"' || line.front() == '\'') &&
+        line.back() == line.front()) {
+        line = '"' + line + '"';
+    }
+    return line;
+}
+
 namespace {
 
 // A key's text as a read gives it: one pair of matching quotes removed, then cut.
@@ -208,7 +219,7 @@ std::string writeValue(std::string_view content, std::string_view section, std::
         if (!value) return result;
         if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += eol;
         result.append("[").append(section).append("]").append(eol);
-        result.append(key).append("=").append(singleLineValue(*value)).append(eol);
+        result.append(key).append("=").append(storedValue(*value)).append(eol);
         return result;
     }
 
@@ -224,7 +235,7 @@ std::string writeValue(std::string_view content, std::string_view section, std::
             lineText(content, line)
                 .substr(0, static_cast<std::size_t>(name.data() - content.data()) - line.begin +
                                name.size()));
-        replacement.append("=").append(singleLineValue(*value));
+        replacement.append("=").append(storedValue(*value));
         result.replace(line.begin, line.length, replacement);
         return result;
     }
@@ -234,7 +245,7 @@ std::string writeValue(std::string_view content, std::string_view section, std::
     std::string addition;
     std::size_t insertAt = after.begin + after.length + after.eolLength;
     if (after.eolLength == 0) addition.append(eol);  // the last line of the file
-    addition.append(key).append("=").append(singleLineValue(*value)).append(eol);
+    addition.append(key).append("=").append(storedValue(*value)).append(eol);
     result.insert(insertAt, addition);
     return result;
 }

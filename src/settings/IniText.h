@@ -40,4 +40,7 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 // value can never add keys or sections.
 std::string singleLineValue(std::string_view value);
 
+// A value as it is written: on one line, and read back as it was given, quotes and all.
+std::string storedValue(std::string_view value);
+
 }  // namespace orvo::ini

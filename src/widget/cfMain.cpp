@@ -5,6 +5,7 @@
 #include "common/Procedure.h"
 #include "common/RuntimeError.h"
 #include "common/Shell.h"
+#include "platform/CommandLine.h"
 #include "platform/Platform.h"
 #include "runtime/Cairo.h"
 #include "settings/Globals.h"
@@ -22,6 +23,7 @@ constexpr Unit kUnit{UnitKind::ClassModule, "cfMain"};
 constexpr int kKeyShift = 16;
 constexpr int kKeyF5 = 116;
 constexpr int kShowNormal = 1;
+constexpr int kShellFailed = 32;
 
 // Every token becomes the value as the shell must see it at that place of the text.
 void replaceAll(std::string& text, const std::string& token, const std::string& value,
@@ -31,6 +33,36 @@ void replaceAll(std::string& text, const std::string& token, const std::string& 
         text.replace(at, token.size(), replacement);
         at = text.find(token, at + replacement.size());
     }
+}
+
+// The classic error number for a failed shell request's value.
+int errorNumberForShellResult(int result) {
+    switch (result) {
+        case 2:
+            return kErrFileNotFound;
+        case 3:
+            return kErrPathNotFound;
+        case 5:
+            return kErrPermissionDenied;
+        default:
+            return kErrInvalidCall;
+    }
+}
+
+// Starts the double-click command: the text as one program when, expanded as it reads,
+// it names a file (a path with blanks needs no quotes), else the command line. One the
+// system cannot start raises the error that says which command and why.
+void runDblClickCommand(const std::string& asItReads, const std::string& commandLine) {
+    const std::string folder = platform::programFolder();
+    const auto isFile = [&](const std::string& path) {
+        return platform::isCommandFile(path, folder);
+    };
+    const std::string command = platform::wholeProgram(asItReads, isFile).value_or(commandLine);
+    const int result = ShellExecute("runas", command, "", folder, kShowNormal);
+    if (result > kShellFailed) return;
+    throw RuntimeError(errorNumberForShellResult(result),
+                       "The command \"" + command +
+                           "\" could not be started: " + platform::shellFailureReason(result));
 }
 
 // The user's profile folder: USERPROFILE where it is set (as on Windows), else HOME.
@@ -101,20 +133,24 @@ void cfMain::planetForm_DblClick() {
     proc.step([&] { empty = gblDblClickCommand.find_first_not_of(' ') == std::string::npos; });
     if (empty) return;
     std::string command;
+    std::string asItReads;
     proc.step([&] {
         // The folders are quoted for the shell: a space or a shell character in a
         // folder name stays part of the name.
-        command = expandDblClickCommand(gblDblClickCommand, userProfileFolder(),
-                                        platform::environmentVariable("SYSTEMROOT"),
-                                        platform::shellLiteral);
+        const std::string profile = userProfileFolder();
+        const std::string systemRoot = platform::environmentVariable("SYSTEMROOT");
+        command =
+            expandDblClickCommand(gblDblClickCommand, profile, systemRoot, platform::shellLiteral);
+        asItReads = expandDblClickCommand(
+            gblDblClickCommand, profile, systemRoot,
+            [](const std::string&, const std::string& value) { return value; });
     });
     if (gblShiftPressed) {
         gblShiftPressed = false;
         proc.step(
             [&] { ShellExecute("Open", gblOpenFile, "", platform::programFolder(), kShowNormal); });
     } else {
-        proc.step(
-            [&] { ShellExecute("runas", command, "", platform::programFolder(), kShowNormal); });
+        proc.step([&] { runDblClickCommand(asItReads, command); });
     }
 }
 

@@ -1,7 +1,9 @@
 """The built widget on a real (virtual) desktop."""
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -178,6 +180,57 @@ class WidgetOnTheDesktop(unittest.TestCase):
             self.assertTrue(wait_until(lambda: os.path.exists(marker)
                                        and open(marker).read() == "done\n"))
             self.assertIsNone(widget.process.poll())
+
+    def test_double_click_command_lines_split_as_the_system_splits_them(self):
+        probe = os.environ["ORVO_COMMAND_PROBE"]
+        with tempfile.TemporaryDirectory(prefix="orvo-probe-") as folder:
+            spaced = os.path.join(folder, "Some App", "app")
+            plain = os.path.join(folder, "probe", "app")
+            for path in (spaced, plain):
+                os.makedirs(os.path.dirname(path))
+                shutil.copy(probe, path)
+            document = os.path.join(folder, "some file.txt")
+            # The command as the settings file holds it (a value with quotes of its own
+            # is stored inside one more pair), and the arguments the program must get.
+            rows = (
+                (spaced, []),
+                ('""%s""' % spaced, []),
+                ('""%s" "%s""' % (spaced, document), [document]),
+                ('"%s" --flag two' % spaced, ["--flag", "two"]),
+                ("%s one two" % plain, ["one", "two"]),
+                ("%s one 'two three'" % spaced, ["one", "two three"]),
+            )
+            for command, arguments in rows:
+                for path in (spaced, plain):
+                    if os.path.exists(path + ".log"):
+                        os.remove(path + ".log")
+                with Widget(settings(dblClickCommand=command)):
+                    cx, cy, _ = planet_centre(300, 200, 0.5)
+                    run("xdotool", "mousemove", str(int(cx)), str(int(cy)),
+                        "click", "--repeat", "2", "--delay", "80", "1")
+                    log = next(iter(wait_until(lambda: [p + ".log" for p in (spaced, plain)
+                                                        if os.path.exists(p + ".log")])
+                                    or []), None)
+                    self.assertTrue(log, "nothing ran: %s" % command)
+                    with open(log) as f:
+                        self.assertEqual(f.read().splitlines(), arguments, command)
+
+            # A program that is not there: the report names the command and the reason.
+            missing = os.path.join(folder, "Missing", "app")
+            with Widget(settings(dblClickCommand='"%s" now' % missing)) as widget:
+                cx, cy, _ = planet_centre(300, 200, 0.5)
+                run("xdotool", "mousemove", str(int(cx)), str(int(cy)),
+                    "click", "--repeat", "2", "--delay", "80", "1")
+                box = wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                             "^Orvo$", check=False).stdout.split())
+                self.assertTrue(box, "no report")
+                text = desktop.message_text(box[0]).replace("\n", " ")
+                self.assertIn('Error 53 (The command "\"%s\" now" could not be started: '
+                              "No such file or directory) in procedure planetForm_DblClick"
+                              % missing, text)
+                run("xdotool", "windowactivate", "--sync", box[0], "key", "Return", check=False)
+                self.assertTrue(wait_until(lambda: not desktop.window_exists(box[0])))
+                self.assertIsNone(widget.process.poll())
 
     def test_window_level_below_and_above(self):
         for level, state in (("0", "_NET_WM_STATE_BELOW"), ("2", "_NET_WM_STATE_ABOVE")):

@@ -3,6 +3,7 @@
 the mouse and the keyboard, Save and the Run key, the window levels, a second copy with
 "unhide", the error report; then the installer and the zip."""
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -188,6 +189,47 @@ class WindowsProgram(unittest.TestCase):
             self.assertIn("planet.exe", value, self.prefix.reg("query", RUN_KEY).stdout)
             self.assertEqual(value.strip('"').lower(),
                              self.prefix.windows_path(PLANET).lower())
+
+    def test_double_click_command_lines(self):
+        probe = os.path.join(BUILD, "tests", "orvo_command_probe.exe")
+        drive = os.path.join(self.prefix.folder, "drive_c")
+        spaced = os.path.join(drive, "Program Files", "Some App", "app.exe")
+        plain = os.path.join(drive, "probe", "app.exe")
+        for path in (spaced, plain):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            shutil.copy(probe, path)
+        app, other = r"C:\Program Files\Some App\app.exe", r"C:\probe\app.exe"
+        document = r"C:\some file.txt"
+        # The command as the settings file holds it (Save stores a value with quotes of
+        # its own inside one more pair), and the arguments the program must get.
+        rows = ((app, []),
+                ('""%s""' % app, []),
+                ('""%s" "%s""' % (app, document), [document]),
+                ('"%s" --flag two' % app, ["--flag", "two"]),
+                ("%s one two" % other, ["one", "two"]),
+                ('%s "one two" three' % app, ["one two", "three"]))
+        for command, arguments in rows:
+            for path in (spaced, plain):
+                if os.path.exists(path + ".log"):
+                    os.remove(path + ".log")
+            with self.widget(settings(dblClickCommand=command)):
+                run("xdotool", "mousemove", str(int(CX)), str(int(CY)),
+                    "click", "--repeat", "2", "--delay", "80", "1")
+                log = wait_until(lambda: [p + ".log" for p in (spaced, plain)
+                                          if os.path.exists(p + ".log")], 20)
+                self.assertTrue(log, "nothing ran: %s" % command)
+                with open(log[0]) as f:
+                    self.assertEqual(f.read().splitlines(), arguments, command)
+        # A program that is not there: the report names the command and the reason.
+        missing = r'"C:\Missing\app.exe" now'
+        with self.widget(settings(dblClickCommand=missing)):
+            run("xdotool", "mousemove", str(int(CX)), str(int(CY)),
+                "click", "--repeat", "2", "--delay", "80", "1")
+            box = only("^Orvo$", timeout=30)
+            keep("command-report")
+            self.assertIn('Error 53 (The command "%s" could not be started: ' % missing,
+                          desktop.message_text(box).replace("\n", " "))
+            run("xdotool", "windowactivate", "--sync", box, "key", "Return", check=False)
 
     def test_levels(self):
         # Above all other windows the planet covers an ordinary window; below all, the

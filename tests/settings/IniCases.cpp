@@ -83,6 +83,10 @@ const std::vector<IniWriteCase>& iniWriteCases() {
         IniWriteCase{"lineBreakCannotAddKeys", "[Software\\Orvo]\n", "dblClickCommand",
                      "run\n[Other]\r\nevil=1",
                      "[Software\\Orvo]\ndblClickCommand=run [Other]  evil=1\n"},
+        IniWriteCase{"quotedValueReadsBackWithItsQuotes", "[Software\\Orvo]\n", "dblClickCommand",
+                     "\"C:\\Some App\\app.exe\" \"C:\\some file.txt\"",
+                     "[Software\\Orvo]\ndblClickCommand=\"\"C:\\Some App\\app.exe\" "
+                     "\"C:\\some file.txt\"\"\n"},
         IniWriteCase{"lineWithoutEqualsIsTheKey", "[Software\\Orvo]\nk\nk=2\n", "k", "9",
                      "[Software\\Orvo]\nk=9\nk=2\n"},
         IniWriteCase{"lineWithoutEqualsKept", "[Software\\Orvo]\njunk\na=1\n", "a", "2",

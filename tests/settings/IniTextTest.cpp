@@ -44,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Table, IniWriteTest, testing::ValuesIn(test::iniWriteCa
 
 TEST(IniWrite, WrittenValuesReadBack) {
     std::string content;
-    for (const std::string& value :
-         std::vector<std::string>{"40", " padded ", "\"quoted\"", "", std::string(600, 'y')}) {
+    // Quotes a value has of its own come back with it.
+    for (const std::string& value : std::vector<std::string>{
+             "40", " padded ", "\"quoted\"", "'single'", "\"C:\\A B\\a.exe\" \"C:\\x y.txt\"",
+             "\"open", "\"\"", "", std::string(600, 'y')}) {
         content = writeValue(content, kSection, "k", value);
-        std::string expected = value == " padded "     ? "padded"
-                               : value == "\"quoted\"" ? "quoted"
-                                                       : value;
+        std::string expected = value == " padded " ? "padded" : value;
         if (expected.size() > kMaxValueLength) expected.resize(kMaxValueLength);
         EXPECT_EQ(readValue(content, kSection, "k"), expected);
     }

@@ -94,6 +94,27 @@ TEST_F(HostTest, DoubleClickRunsTheExpandedCommandOrAfterAModifierOpensTheFile) 
     EXPECT_FALSE(gblShiftPressed);
 }
 
+TEST_F(HostTest, APathWithBlanksRunsWholeAndACommandThatCannotStartIsReported) {
+    const std::string app = home.path() + "/Some App/app";
+    ASSERT_TRUE(platform::createDirectory(home.path() + "/Some App"));
+    test::writeFile(app, "");
+    ::setenv("USERPROFILE", home.path().c_str(), 1);
+    gblDblClickCommand = "%userprofile%/Some App/app";
+    host->planetForm_DblClick();
+    shell.result = 2;
+    gblDblClickCommand = "\"%userprofile%/Missing/app\" now";
+    host->planetForm_DblClick();
+    ::unsetenv("USERPROFILE");
+    ASSERT_EQ(shell.requests.size(), 2u);
+    EXPECT_EQ(shell.requests[0].file, app);
+    const std::string line = "\"" + home.path() + "/Missing/app\" now";
+    EXPECT_EQ(shell.requests[1].file, line);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{
+                                 "Error 53 (The command \"" + line +
+                                 "\" could not be started: " + platform::shellFailureReason(2) +
+                                 ") in procedure planetForm_DblClick of Class Module cfMain"});
+}
+
 TEST_F(HostTest, OnlyTheLeftButtonsDoubleClickRunsTheCommand) {
     gblDblClickCommand = "true";
     QWidget* window = host->planetForm->window();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommandLine.h"
 #include "platform/LockWait.h"
 #include "platform/Platform.h"
 
@@ -451,19 +452,21 @@ void writeAutostartEntry(const std::string& name, const std::string& data) {
 namespace {
 
 // Starts a program detached from this one (its own session, reaped at once), so the
-// widget never waits for it and leaves no zombie behind. False when it could not start.
-bool spawnDetached(const std::vector<std::string>& arguments, const std::string& directory) {
+// widget never waits for it and leaves no zombie behind. Gives 0 when it started, else
+// the system's error number.
+int spawnDetached(const std::vector<std::string>& arguments, const std::string& directory) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return errno;
     const pid_t child = ::fork();
     if (child < 0) {
+        const int error = errno;
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
-        return false;
+        return error;
     }
     if (child == 0) {
         ::close(pipeFds[0]);
@@ -473,8 +476,8 @@ bool spawnDetached(const std::vector<std::string>& arguments, const std::string&
             // keep the current folder
         }
         ::execvp(argv[0], argv.data());
-        const char failed = 1;
-        [[maybe_unused]] const auto ignored = ::write(pipeFds[1], &failed, 1);
+        const int error = errno;
+        [[maybe_unused]] const auto ignored = ::write(pipeFds[1], &error, sizeof error);
         ::_exit(127);
     }
     ::close(pipeFds[1]);
@@ -482,12 +485,34 @@ bool spawnDetached(const std::vector<std::string>& arguments, const std::string&
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     // The pipe closes without data when exec succeeded.
-    char failed = 0;
+    int error = 0;
     ssize_t got;
-    while ((got = ::read(pipeFds[0], &failed, 1)) < 0 && errno == EINTR) {
+    while ((got = ::read(pipeFds[0], &error, sizeof error)) < 0 && errno == EINTR) {
     }
     ::close(pipeFds[0]);
-    return got == 0;
+    if (got == 0) return 0;
+    return error != 0 ? error : EIO;
+}
+
+// The shell's result values for the system's error numbers (above 32 is success).
+int shellResult(int error) {
+    switch (error) {
+        case 0:
+            return 42;
+        case ENOENT:
+            return 2;
+        case ENOTDIR:
+            return 3;
+        case EACCES:
+        case EPERM:
+            return 5;
+        case ENOMEM:
+            return 8;
+        case ENOEXEC:
+            return 11;
+        default:
+            return 0;
+    }
 }
 
 bool isWebAddress(const std::string& file) {
@@ -498,21 +523,48 @@ bool isWebAddress(const std::string& file) {
 
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int /*showCommand*/) {
-    constexpr int kHandedOver = 42;
     constexpr int kFileNotFound = 2;
     constexpr int kNoAssociation = 31;
     if (file.empty()) return kFileNotFound;
     const std::string folder = isDirectory(directory) ? directory : std::string{};
     if (equalsIgnoringCase(operation, "runas")) {
         const std::string command = parameters.empty() ? file : file + " " + parameters;
-        return spawnDetached({"/bin/sh", "-c", command}, folder) ? kHandedOver : kFileNotFound;
+        const auto isFile = [&](const std::string& path) { return isCommandFile(path, folder); };
+        return shellResult(spawnDetached(posixCommandArguments(command, isFile), folder));
     }
     std::string target = file;
     if (!isWebAddress(file)) {
         target = resolvePath(file);
         if (!pathExists(target)) return kFileNotFound;
     }
-    return spawnDetached({"xdg-open", target}, folder) ? kHandedOver : kNoAssociation;
+    const int error = spawnDetached({"xdg-open", target}, folder);
+    return error == 0 ? shellResult(0) : kNoAssociation;
+}
+
+bool isCommandFile(const std::string& path, const std::string& directory) {
+    // As the shell reads a command: only a name with a slash is a path, and a relative
+    // one starts from the folder the command runs in.
+    if (path.find('/') == std::string::npos) return false;
+    return isRegularFile(path.front() == '/' || directory.empty() ? path : directory + "/" + path);
+}
+
+std::string shellFailureReason(int result) {
+    switch (result) {
+        case 2:
+            return std::strerror(ENOENT);
+        case 3:
+            return std::strerror(ENOTDIR);
+        case 5:
+            return std::strerror(EACCES);
+        case 8:
+            return std::strerror(ENOMEM);
+        case 11:
+            return std::strerror(ENOEXEC);
+        case 31:
+            return "No application is set to open this file";
+        default:
+            return "The system could not start it";
+    }
 }
 
 std::string shellLiteral(const std::string& before, const std::string& value) {

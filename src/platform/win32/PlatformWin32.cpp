@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CommandLine.h"
 #include "platform/LockWait.h"
 #include "platform/Platform.h"
 
@@ -173,7 +174,8 @@ std::string systemMessage(DWORD code) {
     const DWORD length = ::FormatMessageA(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = length && text ? std::string(text, length) : "error " + std::to_string(code);
+    std::string message =
+        length && text ? std::string(text, length) : "error " + std::to_string(code);
     if (text) ::LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
                                 message.back() == '.' || message.back() == ' '))
@@ -325,40 +327,13 @@ std::string environmentVariable(const std::string& name) {
     return value;
 }
 
-namespace {
-
-// The program and the parameters of a command line, the program's name read as
-// Windows reads it: blanks end it outside double quotes, and the quotes go.
-std::pair<std::string, std::string> splitCommandLine(const std::string& line) {
-    std::size_t i = line.find_first_not_of(" \t");
-    std::string program;
-    bool quoted = false;
-    for (; i != std::string::npos && i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
-            break;
-        } else {
-            program += c;
-        }
-    }
-    std::string parameters;
-    if (i != std::string::npos && i < line.size()) {
-        const std::size_t rest = line.find_first_not_of(" \t", i);
-        if (rest != std::string::npos) parameters = line.substr(rest);
-    }
-    return {program, parameters};
-}
-
-}  // namespace
-
 int shellExecute(const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand) {
     std::string target = file;
     std::string arguments = parameters;
     if (::lstrcmpiA(operation.c_str(), "runas") == 0) {
-        auto [program, rest] = splitCommandLine(file);
+        const auto isFile = [&](const std::string& path) { return isCommandFile(path, directory); };
+        auto [program, rest] = windowsCommandParts(file, isFile);
         target = program;
         arguments = rest.empty() ? parameters : parameters.empty() ? rest : rest + " " + parameters;
     }
@@ -368,6 +343,52 @@ int shellExecute(const std::string& operation, const std::string& file,
                         arguments.empty() ? nullptr : arguments.c_str(),
                         directory.empty() ? nullptr : directory.c_str(), showCommand);
     return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+bool isCommandFile(const std::string& path, const std::string& directory) {
+    if (path.empty()) return false;
+    const bool absolute =
+        path.front() == '\\' || path.front() == '/' || (path.size() > 1 && path[1] == ':');
+    const std::string full = absolute || directory.empty() ? path : directory + "\\" + path;
+    const DWORD attributes = ::GetFileAttributesA(full.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string shellFailureReason(int result) {
+    // The shell's values up to 11 are the system's own error numbers.
+    if (result == ERROR_FILE_NOT_FOUND || result == ERROR_PATH_NOT_FOUND ||
+        result == ERROR_ACCESS_DENIED || result == ERROR_NOT_ENOUGH_MEMORY ||
+        result == ERROR_BAD_FORMAT) {
+        char* text = nullptr;
+        const DWORD length = ::FormatMessageA(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(result), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+        std::string reason = length > 0 && text ? std::string(text, length) : std::string{};
+        if (text) ::LocalFree(text);
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                                   reason.back() == ' ' || reason.back() == '.'))
+            reason.pop_back();
+        if (!reason.empty()) return reason;
+    }
+    switch (result) {
+        case 0:
+        case ERROR_NOT_ENOUGH_MEMORY:
+            return "The system is out of memory or resources";
+        case SE_ERR_SHARE:
+            return "A sharing violation occurred";
+        case SE_ERR_ASSOCINCOMPLETE:
+        case SE_ERR_NOASSOC:
+            return "No application is associated with this file";
+        case SE_ERR_DDETIMEOUT:
+        case SE_ERR_DDEFAIL:
+        case SE_ERR_DDEBUSY:
+            return "The application did not answer";
+        case SE_ERR_DLLNOTFOUND:
+            return "A library the program needs was not found";
+        default:
+            return "The system could not start it";
+    }
 }
 
 std::string shellLiteral(const std::string& before, const std::string& value) {

@@ -22,7 +22,8 @@ using test::kIniSection;
 
 // Where our writer deliberately differs: it folds line breaks in a value into blanks,
 // so that a value can never add keys or sections.
-const std::set<std::string> kOurMends{"lineBreakCannotAddKeys"};
+const std::set<std::string> kOurMends{"lineBreakCannotAddKeys",
+                                      "quotedValueReadsBackWithItsQuotes"};
 
 std::string systemRead(const std::string& section, const std::string& key,
                        const std::string& file) {
