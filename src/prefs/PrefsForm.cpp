@@ -89,10 +89,12 @@ void makeProgramPreferencesAvailable() {
                                  gblScreenTwipsPerPixelX, gblScreenWidthTwips);
         // A place kept from a monitor that is gone: the window opens on the widget's.
         if (!onAMonitor(position))
-            position = storedPrefsPosition("", "", widgetMonitorTwips(), form.Width(), form.Height());
+            position =
+                storedPrefsPosition("", "", widgetMonitorTwips(), form.Width(), form.Height());
         form.setLeft(position.left);
         form.setTop(position.top);
         form.show();
+        form.keepOnWorkArea();
         form.raise();
         form.activateWindow();
     });

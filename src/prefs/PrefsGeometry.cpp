@@ -1,5 +1,6 @@
 #include "prefs/PrefsGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -31,7 +32,8 @@ int tabWindowHeight(double rowBottom, const WindowFrame& frame) {
 }
 
 PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string& formYPos,
-                                  const TwipsArea& screen, double windowWidth, double windowHeight) {
+                                  const TwipsArea& screen, double windowWidth,
+                                  double windowHeight) {
     return {formXPos.empty() ? screen.left + (screen.width / 2 - windowWidth / 2) : val(formXPos),
             formYPos.empty() ? screen.top + (screen.height / 2 - windowHeight / 2) : val(formYPos)};
 }
@@ -46,6 +48,15 @@ PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, dou
     }
     if (position.left < 0) position.left = 0;
     if (position.top < 0) position.top = 0;
+    return position;
+}
+
+PrefsPosition keptOnWorkArea(PrefsPosition position, double windowWidth, double windowHeight,
+                             const TwipsArea& workArea) {
+    const double right = workArea.left + workArea.width;
+    const double bottom = workArea.top + workArea.height;
+    position.left = std::max(workArea.left, std::min(position.left, right - windowWidth));
+    position.top = std::max(workArea.top, std::min(position.top, bottom - windowHeight));
     return position;
 }
 

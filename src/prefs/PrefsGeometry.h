@@ -52,6 +52,12 @@ PrefsPosition storedPrefsPosition(const std::string& formXPos, const std::string
 PrefsPosition openingPrefsPosition(PrefsPosition stored, double windowWidth, double widgetLeft,
                                    double widgetWidth, double twipsPerPixel, double screenWidth);
 
+// A window's place moved only as far as it takes to lie whole on a work area; a window
+// wider or taller than the area starts at its left or top edge, so that the title bar
+// stays in reach.
+PrefsPosition keptOnWorkArea(PrefsPosition position, double windowWidth, double windowHeight,
+                             const TwipsArea& workArea);
+
 // The size number of the tab pictures for a window of this outer width (twips) while
 // corner resizing is on: 600 below 10500, then 730, 834, 940 and from 15000 on 1010.
 int tabIconResolutionFor(double windowWidth);

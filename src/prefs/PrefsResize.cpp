@@ -58,6 +58,7 @@ void planetPrefs::Form_Resize() {
         if (std::abs(Height() - tabFormHeight) >= controls_->twipsPerPixel())
             setHeight(tabFormHeight);
     });
+    proc.step([&] { keepOnWorkArea(); });
 }
 
 void planetPrefs::SaveSizes() {

@@ -7,6 +7,7 @@
 #include "prefs/PrefsUnit.h"
 #include "prefs/planetPrefs.h"
 #include "runtime/PlaceGuard.h"
+#include "widget/ScreenPlacement.h"
 
 namespace orvo {
 
@@ -44,6 +45,18 @@ void planetPrefs::setWidth(double width) {
 void planetPrefs::setHeight(double height) {
     setClientSize(this->width(),
                   controls_->pixels(height) - (frameGeometry().height() - this->height()));
+}
+
+void planetPrefs::keepOnWorkArea() {
+    if (!isVisible() || WindowState() != 0) return;
+    const QRect frame = frameGeometry();
+    const std::vector<MonitorRect> monitors = monitorRects();
+    const MonitorRect area = workAreaRects()[monitorFor(frame.x(), frame.y(), monitors)];
+    const PrefsPosition kept = keptOnWorkArea(
+        {double(frame.x()), double(frame.y())}, frame.width(), frame.height(),
+        {double(area.left), double(area.top), double(area.width), double(area.height)});
+    if (QPoint(int(kept.left), int(kept.top)) != frame.topLeft())
+        placeGuard_->place(QPoint(int(kept.left), int(kept.top)));
 }
 
 int planetPrefs::heightForTheButtonRow() const {

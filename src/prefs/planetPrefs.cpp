@@ -180,6 +180,16 @@ void planetPrefs::closeEvent(QCloseEvent* event) {
 void planetPrefs::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (formIsLoaded) positionTimer().setEnabled(true);
+    shownFor_.start();
+}
+
+void planetPrefs::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager's frame is known only once the window is up (it arrives as a
+    // move): the window is then kept whole with its frame. Later moves are the user's.
+    constexpr qint64 kFrameArrives = 1500;
+    if (formIsLoaded && shownFor_.isValid() && shownFor_.elapsed() < kFrameArrives)
+        keepOnWorkArea();
 }
 
 void planetPrefs::hideEvent(QHideEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,9 @@ class planetPrefs : public QWidget {
     void setWindowState(int state);
     // Loaded, in the normal state and on screen.
     bool IsVisible();
+    // Moves the window, when on screen, only as far as it takes to lie whole on its
+    // monitor's work area (its title bar in reach when it is larger than that).
+    void keepOnWorkArea();
 
     // Load and unload, a tab's selection, the timers' ticks, the window's menu
     // commands and its shade.
@@ -94,6 +98,7 @@ class planetPrefs : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     // Layout and tabs.
@@ -166,6 +171,8 @@ class planetPrefs : public QWidget {
     MenuModel menu_;
     std::unique_ptr<Timer> positionTimer_;
     PlaceGuard* placeGuard_ = nullptr;
+    // Since the window was last shown: its frame becomes known only after that.
+    QElapsedTimer shownFor_;
     VersionDots* versionDots_ = nullptr;  // owned by the dots' label
     std::unique_ptr<PrefsThemeChoice> theme_;
     std::unique_ptr<PrefsTabStrip> tabStrip_;

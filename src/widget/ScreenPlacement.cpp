@@ -38,6 +38,23 @@ float twipsFromScreen(bool horizontal) {
     return dpi > 0 ? static_cast<float>(twipsPerPixel(dpi)) : kRuntimeTwipsPerPixel;
 }
 
+// The screens' areas, the primary screen first: the whole screen or its work area.
+std::vector<MonitorRect> screenRects(bool workArea) {
+    std::vector<MonitorRect> monitors;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (const QScreen* screen : screens) {
+        if (screen->geometry().isEmpty()) continue;
+        const QRect area = workArea ? screen->availableGeometry() : screen->geometry();
+        monitors.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    if (monitors.empty()) raiseError(kErrObjectNotSet);
+    return monitors;
+}
+
 }  // namespace
 
 float fTwipsPerPixelX() {
@@ -60,18 +77,11 @@ void readScreenPixels(int& width, int& height) {
 }
 
 std::vector<MonitorRect> monitorRects() {
-    std::vector<MonitorRect> monitors;
-    QList<QScreen*> screens = QGuiApplication::screens();
-    if (QScreen* primary = QGuiApplication::primaryScreen()) {
-        screens.removeAll(primary);
-        screens.prepend(primary);
-    }
-    for (const QScreen* screen : screens) {
-        const QRect area = screen->geometry();
-        if (!area.isEmpty()) monitors.push_back({area.x(), area.y(), area.width(), area.height()});
-    }
-    if (monitors.empty()) raiseError(kErrObjectNotSet);
-    return monitors;
+    return screenRects(false);
+}
+
+std::vector<MonitorRect> workAreaRects() {
+    return screenRects(true);
 }
 
 MonitorRect widgetMonitor() {

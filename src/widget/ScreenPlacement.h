@@ -22,6 +22,8 @@ void readScreenPixels(int& width, int& height);
 
 // The monitors of the desktop as the window system lists them, the primary one first.
 std::vector<MonitorRect> monitorRects();
+// The work area of each monitor (less the panels), in the order of monitorRects().
+std::vector<MonitorRect> workAreaRects();
 // The monitor that holds the planet window's top-left corner, or the nearest one.
 MonitorRect widgetMonitor();
 // Whether the monitors differ from those the widget was last placed on.

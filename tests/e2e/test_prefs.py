@@ -75,6 +75,32 @@ class Preferences(unittest.TestCase):
             self.assertTrue(wait_until(lambda: abs(client_area(window)[3] - expected) <= 1, 5),
                             client_area(window))
 
+    def test_the_window_opens_whole_on_the_screen_at_twice_the_scale(self):
+        # Stored where its right part and bottom would be off the screen at this scale;
+        # the taller Fonts page keeps it on the screen too.
+        screen_width, screen_height = desktop.screen_size()
+        stored = dict(SETTINGS, maximiseFormX="100", formXPos="9900", formYPos="3000",
+                      lastSelectedTab="general")
+        widget = Widget(stored)
+        widget.env["QT_SCALE_FACTOR"] = "2"
+        with widget:
+            x, y, width, height = widget.geometry()
+            window = open_preferences(x + width // 2, y + height // 2)
+
+            def whole():
+                left, top, inner_width, inner_height = client_area(window)
+                return (left >= 0 and top > 0 and left + inner_width <= screen_width
+                        and top + inner_height <= screen_height)
+            self.assertTrue(wait_until(whole, 5), client_area(window))
+            left, top, _, general_height = client_area(window)
+            tab_x, tab_y = control_point("imgFonts")
+            run("xdotool", "mousemove", str(left + tab_x * 2 // TWIPS_PER_PIXEL),
+                str(top + tab_y * 2 // TWIPS_PER_PIXEL), "click", "1")
+            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "fonts", 5))
+            self.assertTrue(wait_until(lambda: client_area(window)[3] > general_height, 5),
+                            client_area(window))
+            self.assertTrue(wait_until(whole, 5), client_area(window))
+
     def test_starred_controls_act_on_the_planet_at_once(self):
         with Widget(dict(SETTINGS, lastSelectedTab="window")) as widget:
             shown = planet_pixel()

@@ -53,6 +53,28 @@ TEST(PrefsGeometry, StoredPositionOrCentred) {
     EXPECT_EQ(onTheRight.top, 9000 - 3000);
 }
 
+TEST(PrefsGeometry, KeptWholeOnTheWorkArea) {
+    // A work area of 1600 x 860 from (0, 40), a monitor right of it from (1600, 0).
+    const TwipsArea area{0, 40, 1600, 860};
+    struct Case {
+        double left, top, width, height;
+        double expectedLeft, expectedTop;
+    };
+    for (const Case& c : {Case{100, 100, 600, 700, 100, 100},     // whole already
+                          Case{1320, 400, 606, 352, 994, 400},    // off the right edge
+                          Case{1320, 700, 606, 352, 994, 548},    // and the bottom
+                          Case{-50, 0, 606, 352, 0, 40},          // above the panel, left
+                          Case{1320, 400, 1700, 352, 0, 400},     // wider than the area
+                          Case{300, 400, 606, 1392, 300, 40}}) {  // taller: title bar in reach
+        const PrefsPosition kept = keptOnWorkArea({c.left, c.top}, c.width, c.height, area);
+        EXPECT_EQ(kept.left, c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(kept.top, c.expectedTop) << c.left << "," << c.top;
+    }
+    const PrefsPosition right = keptOnWorkArea({3000, 100}, 606, 352, {1600, 0, 1280, 1024});
+    EXPECT_EQ(right.left, 1600 + 1280 - 606);
+    EXPECT_EQ(right.top, 100);
+}
+
 struct OpeningCase {
     const char* name;
     double left, top;
