@@ -240,6 +240,10 @@ std::optional<SystemColours> systemColours();
 // Puts a shown window at a level of the window stack without moving or sizing it:
 // 0 below all other windows, 1 at the top of the ordinary ones, 2 above all of them.
 bool setWindowStackLevel(std::uint64_t nativeWindow, int level);
+// Keeps a window at its level of the stack (as setWindowStackLevel counts them) when a
+// native message of the window is about to move it out of it (on Windows an
+// activation or a click moving a window below all others up). Elsewhere nothing.
+void keepAtStackLevel(void* message, int level);
 
 // --- sound ------------------------------------------------------------------------
 

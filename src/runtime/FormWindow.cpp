@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "platform/Platform.h"
 #include "runtime/DrawingContext.h"
 #include "runtime/InputCodes.h"
 #include "runtime/WidgetForm.h"
@@ -177,6 +178,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed())
         form_->windowExposed();
     return QWidget::eventFilter(watched, event);
+}
+
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // Where the system stacks windows itself, a window below all others stays there
+    // when it is activated or clicked.
+    if (form_) platform::keepAtStackLevel(message, static_cast<int>(form_->zOrder()));
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -85,6 +85,7 @@ class WidgetForm {
     bool Visible() const;
 
     void applyZOrder(ZOrder order);
+    ZOrder zOrder() const { return zOrder_; }
     // The native window is about to be mapped: it takes its input shape. `byProgram`:
     // the program shows it, not the window manager again.
     void windowShown(bool byProgram);

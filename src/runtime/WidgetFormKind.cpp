@@ -69,6 +69,10 @@ void WidgetForm::applyWindowFlags() {
         const Qt::WindowFlags kindFlags = Qt::WindowType_Mask | Qt::X11BypassWindowManagerHint;
         if (!typeChanged && (window_->windowFlags() & kindFlags) == (flags & kindFlags)) {
             window_->overrideWindowFlags(flags);
+            // A system that stacks windows by handle moves the window in place. New
+            // native flags would restyle it, and a see-through window shows nothing
+            // until it is drawn again.
+            if (platform::setWindowStackLevel(window_->winId(), static_cast<int>(zOrder_))) return;
             // The old level is taken away before the new one is given: a window manager
             // may drop a new level that comes while the old one is still there.
             const Qt::WindowFlags levels = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;

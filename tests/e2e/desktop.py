@@ -67,6 +67,55 @@ class Screenshot:
                         "rgb:-", path], input=self.raw, check=True, timeout=30)
 
 
+class PixelSampler:
+    """Reads one pixel of the screen, as the X server shows it, every `period` seconds
+    in a thread of its own until the `with` block ends: `colours` holds what it saw."""
+
+    def __init__(self, x, y, period=0.02):
+        import ctypes
+        self.x, self.y, self.period = int(x), int(y), period
+        self.colours = []
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XGetImage.restype = ctypes.POINTER(ctypes.c_void_p)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11, self.ctypes = x11, ctypes
+        self.stopping = threading.Event()
+
+    def _sample(self):
+        ctypes, x11 = self.ctypes, self.x11
+        display = x11.XOpenDisplay(None)
+        root = x11.XDefaultRootWindow(display)
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        while not self.stopping.is_set():
+            image = x11.XGetImage(display, root, self.x, self.y, 1, 1, all_planes, z_pixmap)
+            if image:
+                # An XImage starts with four ints, then the pointer to its pixels: a
+                # 24-bit pixel reads blue, green, red in the server's byte order here.
+                data = ctypes.cast(image, ctypes.POINTER(ctypes.c_void_p))[2]
+                b, g, r = ctypes.string_at(data, 3)
+                self.colours.append((r, g, b))
+                x11.XFree(data)
+                x11.XFree(image)
+            time.sleep(self.period)
+        x11.XCloseDisplay(display)
+
+    def __enter__(self):
+        self.thread = threading.Thread(target=self._sample, daemon=True)
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stopping.set()
+        self.thread.join(timeout=10)
+
+
 def settled_screenshot(left, top, right, bottom, timeout=5):
     """A screenshot once the box shows the same in two in a row: a compositor may be
     between two frames of a window it has just mapped."""

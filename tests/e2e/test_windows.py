@@ -12,7 +12,7 @@ import zipfile
 
 import desktop
 from desktop import Screenshot, planet_centre, run, wait_until
-from wine import Prefix, WindowsWidget, windows_named
+from wine import WINE, Prefix, WindowsWidget, windows_named
 
 BUILD = os.environ.get("ORVO_WINDOWS_BUILD", "")
 PLANET = os.path.join(BUILD, "program", "planet.exe")
@@ -250,6 +250,44 @@ class WindowsProgram(unittest.TestCase):
         finally:
             cover.kill()
             cover.wait()
+
+    def test_a_saved_level_changes_in_place(self):
+        # A window of another Windows program (Notepad) over the planet's left part. The
+        # planet's right part is read every 20 ms across the Save that puts the widget
+        # below all others: it never shows the desktop. Then Notepad, once active, lies
+        # over the planet. (Wine raises the X window of any window clicked, whatever its
+        # place in the Windows stack: a click is not tried here.)
+        covered, shown = (CX - R / 2, CY), (CX + R / 2, CY)
+        notepad = subprocess.Popen([WINE, "notepad"], env=self.prefix.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        white = lambda: desktop.close(Screenshot().pixel(*covered), (0xff, 0xff, 0xff), 6)
+        try:
+            window = only("Notepad$", timeout=60)
+            # Its white inside over `covered`, the planet's right part clear of it.
+            run("xdotool", "windowsize", "--sync", window, "180", "200", check=False)
+            run("xdotool", "windowmove", "--sync", window, str(int(covered[0] - 60)),
+                str(int(covered[1] - 60)), check=False)
+            self.assertTrue(wait_until(white, 10), "Notepad not over the planet's place")
+            with self.widget(settings(windowLevel="2", lastSelectedTab="window",
+                                      formXPos="16500", formYPos="1500")) as widget:
+                self.assertTrue(wait_until(lambda: not white(), 10), "not above Notepad")
+                prefs = open_preferences()
+                with desktop.PixelSampler(*shown) as sampler:
+                    desktop.choose_window_level(prefs, "Home")  # below all others
+                    self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "0",
+                                               10))
+                    time.sleep(0.5)
+                missing = [c for c in sampler.colours if desktop.close(c, desktop.BACKGROUND, 6)]
+                self.assertGreater(len(sampler.colours), 20)
+                self.assertEqual(missing, [], "%d of %d samples without the planet"
+                                 % (len(missing), len(sampler.colours)))
+                # Wine restacks its X windows when one is activated.
+                run("xdotool", "windowactivate", "--sync", window, check=False)
+                self.assertTrue(wait_until(white, 10), "not below Notepad")
+        finally:
+            notepad.kill()
+            notepad.wait()
+            self.prefix.wine("taskkill", "/f", "/im", "notepad.exe", check=False)
 
     def test_a_second_copy_with_unhide(self):
         with self.widget(settings(widgetHidden="0")) as widget:

@@ -34,4 +34,6 @@ bool setWindowStackLevel(std::uint64_t /*nativeWindow*/, int /*level*/) {
     return false;
 }
 
+void keepAtStackLevel(void* /*message*/, int /*level*/) {}
+
 }  // namespace orvo::platform

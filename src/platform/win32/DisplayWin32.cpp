@@ -37,10 +37,21 @@ bool setWindowStackLevel(std::uint64_t nativeWindow, int level) {
     HWND insertAfter = HWND_TOP;
     if (level == 0) insertAfter = HWND_BOTTOM;
     if (level == 2) insertAfter = HWND_TOPMOST;
-    // HWND_TOP keeps a topmost window in the topmost band: it leaves it first.
+    // HWND_TOP and HWND_BOTTOM keep a topmost window in the topmost band (under Wine at
+    // least): it leaves it first.
     const auto window = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(nativeWindow));
-    if (level == 1) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (level != 2) ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return ::SetWindowPos(window, insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) != FALSE;
+}
+
+void keepAtStackLevel(void* message, int level) {
+    const auto* msg = static_cast<const MSG*>(message);
+    if (level != 0 || !msg || msg->message != WM_WINDOWPOSCHANGING) return;
+    auto* position = reinterpret_cast<WINDOWPOS*>(msg->lParam);
+    // Leaving the topmost band is the way down, not up.
+    if (position && !(position->flags & SWP_NOZORDER) &&
+        position->hwndInsertAfter != HWND_NOTOPMOST)
+        position->hwndInsertAfter = HWND_BOTTOM;
 }
 
 // A window with an alpha channel lets the pointer through its see-through pixels
