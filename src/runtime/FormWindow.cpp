@@ -109,9 +109,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // The widget closes through its own command, which saves its position first; a
-    // close request from the window system is not one.
-    if (event->spontaneous()) event->ignore();
+    // The widget closes through its own command, which saves its position first: a
+    // close request from the window system is handed to the form's host for that.
+    if (!event->spontaneous()) return;
+    event->ignore();
+    QTimer::singleShot(0, this, [this] {
+        if (form_) form_->closeRequested();
+    });
 }
 
 void FormWindow::recreate(Qt::WindowFlags flags) {

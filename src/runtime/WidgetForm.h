@@ -27,6 +27,9 @@ class FormEvents {
     virtual void KeyDown(class WidgetForm& /*form*/, int /*KeyCode*/, int /*Shift*/) {}
     virtual void MouseUp(class WidgetForm& /*form*/, int /*Button*/, int /*Shift*/, double /*X*/,
                          double /*Y*/) {}
+    // The window system asks the window to close: a taskbar's Close, Alt+F4, or an
+    // installer that is about to replace the program.
+    virtual void CloseRequested(class WidgetForm& /*form*/) {}
 };
 
 enum class ZOrder { Bottom, Top, TopMost };
@@ -48,6 +51,9 @@ class WidgetForm {
     WidgetForm& operator=(const WidgetForm&) = delete;
 
     void setEvents(FormEvents* events) { events_ = events; }
+    void closeRequested() {
+        if (events_) events_->CloseRequested(*this);
+    }
 
     // The widget collection. Add takes the user object and returns it.
     template <class T>

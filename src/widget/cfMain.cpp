@@ -127,6 +127,10 @@ void cfMain::MouseUp(WidgetForm& /*form*/, int Button, int Shift, double X, doub
     planetForm_MouseUp(Button, Shift, X, Y);
 }
 
+void cfMain::CloseRequested(WidgetForm& /*form*/) {
+    app::unloadWidget();
+}
+
 void cfMain::planetForm_DblClick() {
     Procedure proc{"planetForm_DblClick", kUnit};
     bool empty = false;

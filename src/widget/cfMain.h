@@ -22,6 +22,8 @@ class cfMain : public FormEvents {
     void MouseMove(WidgetForm& form, int Button, int Shift, double X, double Y) override;
     void KeyDown(WidgetForm& form, int KeyCode, int Shift) override;
     void MouseUp(WidgetForm& form, int Button, int Shift, double X, double Y) override;
+    // Closing the planet window from outside quits the widget, its place stored.
+    void CloseRequested(WidgetForm& form) override;
 
     void planetForm_DblClick();
     void planetForm_MouseMove(int Button, int Shift, double X, double Y);

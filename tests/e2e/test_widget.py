@@ -232,6 +232,17 @@ class WidgetOnTheDesktop(unittest.TestCase):
                 self.assertTrue(wait_until(lambda: not desktop.window_exists(box[0])))
                 self.assertIsNone(widget.process.poll())
 
+    def test_a_close_request_quits_as_the_menu_does(self):
+        # A taskbar's Close (the window manager passes it on): the widget stores its place
+        # and ends.
+        with Widget(settings(showTaskbar="1")) as widget:
+            self.assertNotIn("maximiseFormX= 300", widget.settings_text())
+            run("wmctrl", "-i", "-c", widget.window)
+            self.assertTrue(wait_until(lambda: widget.process.poll() is not None), "still running")
+            self.assertEqual(widget.process.returncode, 0)
+            self.assertIn("maximiseFormX= 300", widget.settings_text())
+            self.assertIn("maximiseFormY= 200", widget.settings_text())
+
     def test_window_level_below_and_above(self):
         for level, state in (("0", "_NET_WM_STATE_BELOW"), ("2", "_NET_WM_STATE_ABOVE")):
             with Widget(settings(windowLevel=level)) as widget:

@@ -320,11 +320,14 @@ class WindowsPackages(unittest.TestCase):
     def tearDown(self):
         self.prefix.remove()
 
+    def installer(self):
+        return os.path.join(BUILD, [f for f in os.listdir(BUILD) if f.endswith("-setup.exe")][0])
+
     def test_installer(self):
-        installer = os.path.join(BUILD, [f for f in os.listdir(BUILD) if f.endswith("-setup.exe")][0])
-        self.prefix.wine(installer, "/S", timeout=120)
+        self.prefix.wine(self.installer(), "/S", timeout=120)
         self.prefix.wait_idle()
         folder = os.path.join(self.prefix.local_appdata, "Programs", "Orvo")
+        planet = os.path.join(folder, "planet.exe")
         for name in ("planet.exe", "Uninstall.exe", os.path.join("resources", "images", "Orvo.png"),
                      os.path.join("help", "Help.chm")):
             self.assertTrue(os.path.exists(os.path.join(folder, name)), name)
@@ -335,19 +338,67 @@ class WindowsPackages(unittest.TestCase):
         self.assertTrue(os.path.exists(menu), menu)
         # The installed program runs, and starting with Windows is the user's choice.
         self.assertIsNone(self.prefix.reg_value(RUN_KEY, "planetWidget"))
-        with WindowsWidget(self.prefix, os.path.join(folder, "planet.exe"), settings()):
-            self.assertFalse(background_at(CX, CY), "the installed program shows no planet")
+        widget = WindowsWidget(self.prefix, planet, settings()).start()
+        self.assertFalse(background_at(CX, CY), "the installed program shows no planet")
+        # Installed again over the running widget: it is closed as Quit closes it (its
+        # place stored), the files are replaced, and the new one runs.
+        before = widget.window
+        # (The new copy it starts keeps what it inherits open: no pipes to wait on.)
+        subprocess.run([WINE, self.installer(), "/S"], env=self.prefix.env, timeout=120,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        self.assertEqual(widget.process.wait(timeout=30), 0)  # the old copy ended
+        self.assertEqual(widget.setting("maximiseFormX"), " %d" % LEFT)
+        self.assertTrue(wait_until(lambda: [w for w in desktop.visible_windows() if w != before],
+                                   60), "the new copy did not start")
+        self.assertTrue(wait_until(lambda: not background_at(CX, CY), 30), "no planet")
+        # Uninstalled while it runs: the widget goes, then every file but the settings.
         self.prefix.reg("add", RUN_KEY, "/v", "planetWidget", "/t", "REG_SZ", "/d",
-                        self.prefix.windows_path(os.path.join(folder, "planet.exe")), "/f")
-        # Uninstalled: no program file, no Run value, the settings stay.
+                        self.prefix.windows_path(planet), "/f")
         self.prefix.wine(os.path.join(folder, "Uninstall.exe"), "/S", timeout=120)
         self.prefix.wait_idle()
         self.assertTrue(wait_until(lambda: not os.path.exists(folder), 30), os.listdir(folder)
                         if os.path.exists(folder) else "")
+        self.assertEqual(desktop.visible_windows(), [])
         self.assertIsNone(self.prefix.reg_value(RUN_KEY, "planetWidget"))
         self.assertIsNone(self.prefix.reg_value(UNINSTALL_KEY, "DisplayName"))
         self.assertFalse(os.path.exists(menu))
         self.assertTrue(os.path.exists(self.prefix.settings_path()))
+        self.assertEqual(widget.setting("maximiseFormX"), " %d" % LEFT)
+
+    def test_installer_pages(self):
+        # As a user installs it: the welcome page with the planet and the name, the
+        # licence, the folder, then the finish page, which starts the widget.
+        WindowsWidget(self.prefix, None, settings())  # its settings, where it will find them
+        setup = subprocess.Popen([WINE, self.installer()], env=self.prefix.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = only("^Orvo Setup$", timeout=60)
+
+            def our_picture():
+                x, y, _, _ = desktop.client_area(window)
+                shot = Screenshot()
+                return desktop.planet_colours(shot.pixel(x + px, y + py)
+                                              for px in range(20, 145, 6)
+                                              for py in range(50, 176, 6))
+            self.assertTrue(wait_until(our_picture, 20), "no planet on the welcome page")
+            keep("installer-welcome")
+            run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
+            time.sleep(1.0)
+            keep("installer-licence")
+            self.assertFalse(our_picture())
+            for _ in range(2):  # I Agree, then Install into the offered folder
+                run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
+                time.sleep(1.0)
+            self.assertTrue(wait_until(our_picture, 60), "no planet on the finish page")
+            keep("installer-finish")
+            run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
+            self.assertEqual(setup.wait(timeout=60), 0)
+            self.assertTrue(wait_until(lambda: not background_at(CX, CY), 60),
+                            "the finish page did not start the widget")
+        finally:
+            if setup.poll() is None:
+                setup.kill()
+            self.prefix.wine("taskkill", "/f", "/im", "planet.exe", check=False)
 
     def test_zip(self):
         archive = os.path.join(BUILD, [f for f in os.listdir(BUILD) if f.endswith("-windows-x64.zip")][0])

@@ -11,9 +11,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
-#include <initializer_list>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "PlanetRenderer.h"
 #include "TabIcons.h"
@@ -101,6 +101,50 @@ QImage renderAbout(const QImage& planet) {
     p.drawLine(QPointF(16, 290), QPointF(width - 16, 290));
     p.end();
     return canvas.image;
+}
+
+// The side picture of the installer's welcome and finish pages (164 x 314, the size
+// the installer's pages are laid out for): a night sky with the planet and the name.
+QImage renderInstallerSide(const QImage& planet) {
+    const int width = 164, height = 314;
+    Canvas canvas(width, height);
+    QPainter& p = canvas.painter;
+    QLinearGradient night(0, 0, 0, height);
+    night.setColorAt(0, QColor(8, 12, 32));
+    night.setColorAt(0.6, QColor(20, 30, 62));
+    night.setColorAt(1, QColor(36, 52, 96));
+    p.fillRect(QRectF(0, 0, width, height), night);
+    std::uint32_t seed = 2718;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        const double x = next() * width, y = next() * height, size = 0.6 + next() * 1.4;
+        p.setBrush(QColor(255, 255, 255, static_cast<int>(80 + next() * 150)));
+        p.drawEllipse(QPointF(x, y), size / 2, size / 2);
+    }
+    QRadialGradient glow(QPointF(width / 2.0, 118), 95);
+    glow.setColorAt(0, QColor(120, 180, 255, 110));
+    glow.setColorAt(1, QColor(120, 180, 255, 0));
+    p.fillRect(QRectF(0, 0, width, height), glow);
+    p.drawImage(QRectF(17, 48, 130, 130), planet);
+    p.setPen(QColor(236, 242, 255));
+    QFont title("DejaVu Serif");
+    title.setPixelSize(34);
+    title.setBold(true);
+    p.setFont(title);
+    p.drawText(QRectF(0, 200, width, 44), Qt::AlignHCenter | Qt::AlignVCenter, "Orvo");
+    QFont subtitle("DejaVu Sans");
+    subtitle.setPixelSize(12);
+    p.setFont(subtitle);
+    p.setPen(QColor(180, 198, 232));
+    p.drawText(QRectF(0, 244, width, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               "a planet for\nyour desktop");
+    p.end();
+    // The installer reads a picture without an alpha channel.
+    return canvas.image.convertToFormat(QImage::Format_RGB888);
 }
 
 // Draws a key cap ("Ctrl", "F5") with its top-left corner at `at`; returns its width.
@@ -325,8 +369,8 @@ bool saveIcon(const QImage& planet, const QString& path, std::initializer_list<i
             .save(&buffer, "PNG");
         directory.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size));
         directory.append(char(0)).append(char(0));  // no palette, reserved
-        put16(directory, 1);                         // colour planes
-        put16(directory, 32);                        // bits per pixel
+        put16(directory, 1);                        // colour planes
+        put16(directory, 32);                       // bits per pixel
         put32(directory, png.size());
         put32(directory, firstPicture + pictures.size());
         pictures.append(png);
@@ -349,7 +393,7 @@ bool saveIcon(const QImage& planet, const QString& path, std::initializer_list<i
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: orvo_artwork OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: orvo_artwork OUTPUT_FOLDER [INSTALLER_PICTURE_FOLDER]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -386,6 +430,13 @@ int main(int argc, char** argv) {
             saved = saved && save(orvo::artwork::renderTabIcon(stem, dark, true, 600 * 2 / 15),
                                   name + "600-clicked.jpg", "JPG");
         }
+    }
+    // The installer's picture goes beside the installer, not into the program folder.
+    if (argc > 2) {
+        const QString installer = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(installer);
+        saved =
+            saved && save(renderInstallerSide(planet), installer + "/installer-side.bmp", "BMP");
     }
     return saved ? 0 : 1;
 }
