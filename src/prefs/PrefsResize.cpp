@@ -31,6 +31,7 @@ void planetPrefs::Form_Resize() {
     // A failed step is reported and the rest of the resize goes on.
     Procedure proc{"Form_Resize", kPrefsUnit};
     if (WindowState() == 1) return;
+    qWarning("resize: %dx%d corner %d", width(), height(), cornerResizingEnabled);
     if (cornerResizingEnabled) {
         proc.step([&] {
             const double width = widthForHeight(Height(), resizeAspect_);
@@ -39,6 +40,9 @@ void planetPrefs::Form_Resize() {
         });
         proc.step([&] { ResizeControls(); });
         proc.step([&] { loadHigherResImages(); });
+        proc.step([&] {
+            if (fitting()) keepOnWorkArea();
+        });
         return;
     }
     // Off, a drag of the corner snaps straight back: the width to the fixed width (a

@@ -33,7 +33,10 @@ void PrefsScaledLayout::scaleTo(double insideWidth, double insideHeight) {
         TwipsRect rect{scaled(place.rect.left, x), scaled(place.rect.top, y),
                        scaled(place.rect.width, x), scaled(place.rect.height, y)};
         const ControlKind kind = controls_.kind(widget);
-        if (kind == ControlKind::ComboBox) rect.height = controls_.rect(widget).height;
+        // A list keeps its height, but never overlaps what lies below it in a window
+        // made smaller than recorded.
+        if (kind == ControlKind::ComboBox)
+            rect.height = std::min(place.rect.height, scaled(place.rect.height, y));
         if (kind == ControlKind::Image) rect.height = rect.width;
         controls_.setRect(widget, rect);
         if (place.fontSize > 0 && kind != ControlKind::Image) {

@@ -11,7 +11,8 @@ class PrefsControls;
 // The layout that corner resizing scales: recorded once, when it is switched on (every
 // control's place and font size, and the window's inside), then every control placed
 // for a new inside from that record, so that going back to the recorded size gives
-// back the recorded layout. Lists keep their height and pictures stay square.
+// back the recorded layout. Lists keep their height (only a smaller window makes them
+// lower, so they do not cover what lies below them) and pictures stay square.
 class PrefsScaledLayout {
   public:
     explicit PrefsScaledLayout(PrefsControls& controls) : controls_(controls) {}

@@ -303,7 +303,10 @@ void planetPrefs::picButtonMouseUpEvent(const TabDesign& tab) {
 
         if (!cornerResizingEnabled) {
             tabFormHeight = heightForTheButtonRow();
-            setHeight(tabFormHeight);
+            if (fitsWorkArea(tabFormHeight))
+                setHeight(tabFormHeight);
+            else
+                shrinkToFit();
         }
         const bool about = tab.key == "about";
         for (const ControlDesign* design : row) {

@@ -11,6 +11,7 @@
 #include "prefs/PrefsControls.h"
 #include "runtime/MenuModel.h"
 #include "runtime/Timer.h"
+#include "widget/Placement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,7 +71,8 @@ class planetPrefs : public QWidget {
     // Loaded, in the normal state and on screen.
     bool IsVisible();
     // Moves the window, when on screen, only as far as it takes to lie whole on its
-    // monitor's work area (its title bar in reach when it is larger than that).
+    // monitor's work area (a window taller than that is made to fit it when a page is
+    // shown, see shrinkToFit).
     void keepOnWorkArea();
 
     // Load and unload, a tab's selection, the timers' ticks, the window's menu
@@ -166,6 +168,18 @@ class planetPrefs : public QWidget {
     void setClientSize(int width, int height);
     // The outer height that ends the inside 200 twips below the button row.
     int heightForTheButtonRow() const;
+    // The work area of the monitor that holds the window, and the height the window
+    // manager's frame adds (a title bar's until it is known).
+    MonitorRect workArea() const;
+    int frameHeight() const;
+    // Whether a window of this outer height (twips) fits the work area's height.
+    bool fitsWorkArea(double outerHeight) const;
+    // Corner resizing switched on from the designed layout at the About page's size,
+    // then the window scaled to the work area's height: every page and the button row
+    // in reach where the designed window is taller than the screen.
+    void shrinkToFit();
+    // Shortly after shrinkToFit: the window is kept whole as its new size arrives.
+    bool fitting() const;
 
     std::unique_ptr<PrefsControls> controls_;
     MenuModel menu_;
@@ -173,6 +187,8 @@ class planetPrefs : public QWidget {
     PlaceGuard* placeGuard_ = nullptr;
     // Since the window was last shown: its frame becomes known only after that.
     QElapsedTimer shownFor_;
+    // Since shrinkToFit: the window manager's answers to the new size still come.
+    QElapsedTimer fittedFor_;
     VersionDots* versionDots_ = nullptr;  // owned by the dots' label
     std::unique_ptr<PrefsThemeChoice> theme_;
     std::unique_ptr<PrefsTabStrip> tabStrip_;

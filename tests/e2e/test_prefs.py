@@ -100,6 +100,22 @@ class Preferences(unittest.TestCase):
             self.assertTrue(wait_until(lambda: client_area(window)[3] > general_height, 5),
                             client_area(window))
             self.assertTrue(wait_until(whole, 5), client_area(window))
+            # The About page is taller than the screen at this scale: the window scales
+            # down to fit it, as corner resizing does, with Save and Close in reach.
+            left, top, _, _ = client_area(window)
+            tab_x, tab_y = control_point("imgAbout")
+            run("xdotool", "mousemove", str(left + tab_x * 2 // TWIPS_PER_PIXEL),
+                str(top + tab_y * 2 // TWIPS_PER_PIXEL), "click", "1")
+            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "about", 5))
+            time.sleep(0.5)  # the window settles at its new size
+            self.assertTrue(wait_until(whole, 5), client_area(window))
+            left, top, inner_width, inner_height = client_area(window)
+            self.assertLess(inner_width, 9090 * 2 // TWIPS_PER_PIXEL)
+            # Close, at the right of the button row, closes the window.
+            run("xdotool", "mousemove", str(left + inner_width - inner_width // 12),
+                str(top + inner_height - inner_height * 350 // 11055 // 1), "click", "1")
+            self.assertTrue(wait_until(lambda: not desktop.prefs_windows(), 5),
+                            "Close not in reach")
 
     def test_starred_controls_act_on_the_planet_at_once(self):
         with Widget(dict(SETTINGS, lastSelectedTab="window")) as widget:
