@@ -289,6 +289,36 @@ class WindowsProgram(unittest.TestCase):
             notepad.wait()
             self.prefix.wine("taskkill", "/f", "/im", "notepad.exe", check=False)
 
+    def test_preferences_in_reach_at_192_dpi(self):
+        # Stored where, at twice the size, the window would reach 600 pixels past the
+        # right edge: it opens whole on the screen, and its Close button closes it.
+        desktop_key = r"HKCU\Control Panel\Desktop"
+        self.prefix.reg("add", desktop_key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "192", "/f")
+        try:
+            with self.widget(settings(formXPos="9900", formYPos="3000")) as widget:
+                x, y, _, _ = widget.geometry()
+                run("xdotool", "mousemove", str(x + 2 * int(CX - LEFT)),
+                    str(y + 2 * int(CY - TOP)), "click", "3")
+                time.sleep(1.0)
+                run("xdotool", "key", "Down", "Down", "Return")  # Widget Preferences
+                prefs = only(desktop.PREFS_CAPTION)
+                screen_width, screen_height = desktop.screen_size()
+
+                def on_screen():
+                    left, top, width, height = desktop.client_area(prefs)
+                    return left >= 0 and top >= 0 and left + width <= screen_width
+                self.assertTrue(wait_until(on_screen, 10), desktop.client_area(prefs))
+                keep("preferences-192-dpi")
+                left, top, width, height = desktop.client_area(prefs)
+                close = (left + width - 2 * 55, top + height - 2 * (200 + 190) // 15)
+                self.assertLess(close[1], screen_height)
+                run("xdotool", "mousemove", str(close[0]), str(close[1]), "click", "1")
+                self.assertTrue(wait_until(lambda: not windows_named(desktop.PREFS_CAPTION), 10),
+                                "Close not in reach")
+        finally:
+            self.prefix.reg("add", desktop_key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96",
+                            "/f")
+
     def test_a_second_copy_with_unhide(self):
         with self.widget(settings(widgetHidden="0")) as widget:
             self.prefix.wine(PLANET, "unhide", timeout=60)
