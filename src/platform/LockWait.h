@@ -1,40 +1,46 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <thread>
 
 namespace orvo::platform {
 
-// How long a FileLock waits for the lock another process holds: a second, and not at
-// all for a few seconds after a wait was given up on, so a copy of the program that
-// holds the lock and does not let go costs one wait, not one per write. Shared by the
-// systems' FileLock implementations.
+// How long a FileLock waits for the lock another process holds. It waits while the
+// holder makes progress (its work so far, processor time and bytes read and written,
+// grows within kStall), and kLongest at most; a holder that is stopped is not waited
+// for, and one whose work cannot be told is waited for kUnknownHolder. A lock not had
+// is not taken: the caller does not write. Shared by the systems' FileLocks.
 class LockWait {
   public:
     using Clock = std::chrono::steady_clock;
+    static constexpr auto kStall = std::chrono::milliseconds(750);
+    static constexpr auto kUnknownHolder = std::chrono::seconds(3);
+    static constexpr auto kLongest = std::chrono::seconds(10);
 
-    LockWait() {
-        const auto now = Clock::now();
-        const bool gaveUpLately =
-            givenUpAt() != Clock::time_point{} && now - givenUpAt() < kNoWaitAfterGivingUp;
-        deadline_ = now + (gaveUpLately ? Clock::duration::zero() : Clock::duration(kWait));
+    explicit LockWait(Clock::time_point now = Clock::now()) : started_(now), progressAt_(now) {}
+
+    // Whether to try again after a pause, from what is known of the holder now.
+    bool keepWaiting(Clock::time_point now, std::optional<std::uint64_t> holderWork,
+                     bool holderStopped) {
+        if (holderStopped || now - started_ >= kLongest) return false;
+        if (!holderWork) return now - started_ < kUnknownHolder;
+        if (!seen_ || *holderWork != work_) {
+            seen_ = true;
+            work_ = *holderWork;
+            progressAt_ = now;
+        }
+        return now - progressAt_ < kStall;
     }
 
-    bool over() const { return Clock::now() >= deadline_; }
     static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
-    // The lock could not be had in time.
-    static void gaveUp() { givenUpAt() = Clock::now(); }
-    // The lock moves again: the next one waits as usual.
-    static void acquired() { givenUpAt() = {}; }
 
   private:
-    static constexpr auto kWait = std::chrono::seconds(1);
-    static constexpr auto kNoWaitAfterGivingUp = std::chrono::seconds(5);
-    static Clock::time_point& givenUpAt() {
-        static Clock::time_point at{};
-        return at;
-    }
-    Clock::time_point deadline_;
+    Clock::time_point started_;
+    Clock::time_point progressAt_;
+    bool seen_ = false;
+    std::uint64_t work_ = 0;
 };
 
 }  // namespace orvo::platform

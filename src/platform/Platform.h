@@ -59,9 +59,9 @@ bool replaceFile(const std::string& path, const std::string& content, std::strin
 void removeStaleTemporaryFiles(const std::string& path);
 
 // Serialises read-modify-write cycles on a file between processes through a lock
-// file beside it; released when the object goes. Never blocks for long: after a
-// second, or at once when the holder is a stopped process, the caller carries on
-// without the lock, and until the lock is had again no lock waits at all.
+// file beside it; released when the object goes. Waits while another process holds
+// it and makes progress (LockWait); a lock not had in time is busy, and the caller
+// does not write then.
 class FileLock {
   public:
     explicit FileLock(const std::string& path);
@@ -69,11 +69,15 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     bool locked() const { return handle_ != kNoHandle; }
+    // Another process holds the lock. (Where no lock file can be made beside the file,
+    // no process can hold one: the lock is neither had nor busy.)
+    bool busy() const { return handle_ == kNoHandle && !unlockable_; }
 
   private:
     // The system's handle of the open lock file (a descriptor or a HANDLE).
     static constexpr std::intptr_t kNoHandle = -1;
     std::intptr_t handle_ = kNoHandle;
+    bool unlockable_ = false;
 };
 
 // Path text written the Windows way ("\resources\sounds\lock.wav") with the native

@@ -15,7 +15,9 @@ std::string fGetINISetting(const std::string& section, const std::string& key,
 // Writes one key; no value (std::nullopt) removes it, an empty text keeps it with an
 // empty value. The file is replaced in one step and writers in other processes are
 // serialised, so a failed write leaves the old file and no concurrent key is lost.
-// A write the system refuses is not reported.
+// A write the system refuses is not reported. A write that finds another process
+// holding the file's lock too long is kept: this process reads it back, and it is
+// written with the next write that has the lock.
 void sPutINISetting(const std::string& section, const std::string& key,
                     const std::optional<std::string>& value, const std::string& file);
 
@@ -25,6 +27,10 @@ void sPutINISetting(const std::string& section, const std::string& key,
 std::optional<std::string> putINISettings(
     const std::string& section, const std::vector<std::pair<std::string, std::string>>& keys,
     const std::string& file);
+
+// Writes the kept writes (see sPutINISetting) where the lock can be had; true when none
+// is left.
+bool flushPendingINISettings();
 
 // Whether the file can be read as a settings file; a file found readable stays
 // cached for the reads that follow.

@@ -29,8 +29,8 @@ frmTimer::frmTimer()
                                              [] { rotationTimer_Timer(); })),
       revealWidgetTimer_(std::make_unique<Timer>(&owner_, kRevealIntervalMs, false,
                                                  [] { revealWidgetTimer_Timer(); })),
-      displayWatch_(std::make_unique<DisplayWatch>([] { displaysChanged(); },
-                                                   [] { displaysSettled(); })) {}
+      displayWatch_(
+          std::make_unique<DisplayWatch>([] { displaysChanged(); }, [] { displaysSettled(); })) {}
 
 frmTimer::~frmTimer() = default;
 
@@ -53,6 +53,8 @@ void unloadTimerForm() {
 
 void settingsTimer_Timer() {
     Procedure proc{"settingsTimer_Timer", kUnit};
+    // Writes that found another copy holding the file are made now.
+    proc.step([] { flushPendingINISettings(); });
     proc.step([] { gblUnhide = fGetINISetting(gblSettingsSection, "unhide", gblSettingsFile); });
     if (gblUnhide != "true") return;
     proc.step([] { planetWidget().setHidden(false); });

@@ -210,7 +210,7 @@ TEST(IniFile, ReadsSeeEveryChangeOfTheFile) {
     EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "");
 }
 
-TEST(IniFile, ALockHeldByAStoppedCopyDoesNotHoldUpEveryWrite) {
+TEST(IniFile, ALockHeldByAStoppedCopyHoldsNoWriteUpAndLosesNone) {
     test::TempDir dir;
     const std::string file = dir.file("settings.ini");
     test::writeFile(file, kOriginal);
@@ -232,14 +232,20 @@ TEST(IniFile, ALockHeldByAStoppedCopyDoesNotHoldUpEveryWrite) {
     }
     ::alarm(10);  // ten writes that each wait for the lock fail the test
     for (int i = 0; i < 10; ++i) sPutINISetting(kSection, "opacity", std::to_string(i), file);
+    // Save's write is refused, and says why; nothing is written without the lock.
+    EXPECT_EQ(putINISettings(kSection, {{"gaugeSize", "77"}}, file),
+              "another copy of the program is writing it");
     ::alarm(0);
+    EXPECT_EQ(test::readFile(file), kOriginal);
+    EXPECT_EQ(fGetINISetting(kSection, "opacity", file), "9");  // this copy's own value
+    EXPECT_FALSE(flushPendingINISettings());
+
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ::close(ready[0]);
     ::close(ready[1]);
-    EXPECT_EQ(fGetINISetting(kSection, "opacity", file), "9");
-    sPutINISetting(kSection, "opacity", "10", file);  // the lock is free again
-    EXPECT_EQ(fGetINISetting(kSection, "opacity", file), "10");
+    EXPECT_TRUE(flushPendingINISettings());  // the next chance writes what was kept
+    EXPECT_NE(test::readFile(file).find("opacity=9"), std::string::npos);
     EXPECT_EQ(fGetINISetting(kSection, "gaugeSize", file), "40");
 }
 
@@ -290,32 +296,61 @@ TEST(IniFile, AWriterKilledAtAnyMomentLeavesTheFileWhole) {
     EXPECT_GT(killedInAWrite, 0);
 }
 
-TEST(IniFile, TwoProcessesWritingAtOnceLoseNoKey) {
+// Two copies writing 500 keys each at once, while a third process keeps both cores and
+// the disk busy: every key of both ends up in the file.
+TEST(IniFile, TwoProcessesWritingAtOnceUnderLoadLoseNoKey) {
     test::TempDir dir;
     const std::string file = dir.file("settings.ini");
     test::writeFile(file, kOriginal);
-    constexpr int kWrites = 300;
-    auto writer = [&](const char* prefix) {
-        return [=] {
-            for (int i = 0; i < kWrites; ++i) {
-                sPutINISetting(kSection, prefix + std::to_string(i), std::to_string(i), file);
+    const pid_t load = ::fork();
+    if (load == 0) {
+        for (int core = 0; core < 2; ++core) {
+            if (::fork() == 0) {
+                volatile unsigned spin = 0;
+                for (;;) spin = spin + 1;
             }
-        };
+        }
+        const std::string scratch = dir.file("load.bin");
+        const std::string block(1 << 20, 'x');
+        for (;;) {
+            const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            for (int i = 0; i < 8 && fd >= 0; ++i) (void)!::write(fd, block.data(), block.size());
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+    }
+    ::setpgid(load, load);
+    constexpr int kWrites = 500;
+    auto writer = [&](const char* prefix) {
+        for (int i = 0; i < kWrites; ++i)
+            sPutINISetting(kSection, prefix + std::to_string(i), std::to_string(i), file);
+        // What found the lock busy is written at the next chance, as the widget's
+        // settings timer does.
+        while (!flushPendingINISettings()) ::usleep(20000);
     };
     const pid_t first = ::fork();
     if (first == 0) {
-        writer("a")();
+        writer("a");
         ::_exit(0);
     }
-    writer("b")();
+    writer("b");
     int status = 0;
     ::waitpid(first, &status, 0);
+    ::kill(-load, SIGKILL);
+    ::kill(load, SIGKILL);
+    ::waitpid(load, nullptr, 0);
     ASSERT_TRUE(WIFEXITED(status));
 
+    const std::string text = test::readFile(file);
     int missing = 0;
     for (int i = 0; i < kWrites; ++i) {
-        if (fGetINISetting(kSection, "a" + std::to_string(i), file) != std::to_string(i)) ++missing;
-        if (fGetINISetting(kSection, "b" + std::to_string(i), file) != std::to_string(i)) ++missing;
+        for (const char* prefix : {"a", "b"}) {
+            const std::string line =
+                std::string(prefix) + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+            if (text.find("\n" + line) == std::string::npos) ++missing;
+        }
     }
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(fGetINISetting("Other", "x", file), "1");

@@ -254,20 +254,49 @@ void removeStaleTemporaryFiles(const std::string& path) {
 
 namespace {
 
-// The holder of a lock writes its process number into the lock file; a holder that
-// is stopped (or gone) will not let go soon, so nobody waits for it.
-bool holderIsStopped(int fd) {
+// The holder of a lock writes its process number into the lock file. What is known of
+// it: whether it is stopped (or gone), and its work so far, which grows while it runs
+// (the process number is part of it, so that a new holder counts as progress).
+struct LockHolder {
+    bool stopped = false;
+    std::optional<std::uint64_t> work;
+};
+
+std::uint64_t fieldOf(const std::string& text, const std::string& name) {
+    const auto at = text.find(name + ": ");
+    return at == std::string::npos
+               ? 0
+               : std::strtoull(text.c_str() + at + name.size() + 2, nullptr, 10);
+}
+
+LockHolder lockHolder(int fd) {
     char text[32] = {};
     const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
-    if (got <= 0) return false;
+    if (got <= 0) return {};
     const long pid = std::strtol(text, nullptr, 10);
-    if (pid <= 0) return false;
-    const auto stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    if (!stat) return false;
+    if (pid <= 0) return {};
+    const std::string process = "/proc/" + std::to_string(pid);
+    const auto stat = readFile(process + "/stat");
+    if (!stat) return {};
     const auto close = stat->rfind(')');
-    if (close == std::string::npos || close + 2 >= stat->size()) return false;
+    if (close == std::string::npos || close + 2 >= stat->size()) return {};
+    LockHolder holder;
     const char state = (*stat)[close + 2];
-    return state == 'T' || state == 't' || state == 'Z' || state == 'X';
+    holder.stopped = state == 'T' || state == 't' || state == 'Z' || state == 'X';
+    // Fields after the state: ppid pgrp session tty tpgid flags minflt cminflt majflt
+    // cmajflt utime stime.
+    std::uint64_t work = 0;
+    const char* field = stat->c_str() + close + 2;
+    for (int i = 0; i < 13 && *field; ++i) {
+        field = std::strchr(field, ' ');
+        if (!field) break;
+        ++field;
+        if (i >= 11) work += std::strtoull(field, nullptr, 10);
+    }
+    if (const auto io = readFile(process + "/io"))
+        work += fieldOf(*io, "rchar") + fieldOf(*io, "wchar");
+    holder.work = work ^ (static_cast<std::uint64_t>(pid) << 48);
+    return holder;
 }
 
 }  // namespace
@@ -275,17 +304,22 @@ bool holderIsStopped(int fd) {
 FileLock::FileLock(const std::string& path) {
     const std::string lockPath = path + ".lock";
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    const LockWait wait;
+    if (fd < 0) {
+        // No lock file can be made beside the file: no other copy can hold one either.
+        unlockable_ = true;
+        return;
+    }
+    LockWait wait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || wait.over() || holderIsStopped(fd)) {
-            LockWait::gaveUp();
+        const int error = errno;
+        const LockHolder holder = lockHolder(fd);
+        if ((error != EWOULDBLOCK && error != EINTR) ||
+            !wait.keepWaiting(LockWait::Clock::now(), holder.work, holder.stopped)) {
             ::close(fd);
             return;
         }
         LockWait::pause();
     }
-    LockWait::acquired();
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
     handle_ = fd;

@@ -253,21 +253,25 @@ FileLock::FileLock(const std::string& path) {
     const HANDLE file =
         ::CreateFileW(wide(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
-    const LockWait wait;
+    if (file == INVALID_HANDLE_VALUE) {
+        // No lock file can be made beside the file: no other copy can hold one either.
+        unlockable_ = true;
+        return;
+    }
+    LockWait wait;
     for (;;) {
         OVERLAPPED whole{};
         if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
                          MAXDWORD, &whole))
             break;
-        if (::GetLastError() != ERROR_LOCK_VIOLATION || wait.over()) {
-            LockWait::gaveUp();
+        // The holder's work cannot be told here; a holder that ends lets go by itself.
+        if (::GetLastError() != ERROR_LOCK_VIOLATION ||
+            !wait.keepWaiting(LockWait::Clock::now(), std::nullopt, false)) {
             ::CloseHandle(file);
             return;
         }
         LockWait::pause();
     }
-    LockWait::acquired();
     handle_ = reinterpret_cast<std::intptr_t>(file);
 }
 
