@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from thread_counters import ThreadCounters
+
 LEFT, TOP, ZOOM = 300, 200, 0.25
 
 
@@ -37,7 +39,8 @@ def xdotool(*args):
 
 
 def cpu_ms(pid):
-    """CPU time of all the process's threads, from the scheduler's nanosecond counters."""
+    """CPU time of the process's live threads, from the scheduler's nanosecond counters
+    (enough to tell when it has settled; the figures use ThreadCounters)."""
     total = 0
     for path in glob.glob("/proc/%d/task/*/schedstat" % pid):
         try:
@@ -46,19 +49,6 @@ def cpu_ms(pid):
         except (OSError, ValueError):
             pass
     return total / 1e6
-
-
-def switches(pid):
-    total = 0
-    for path in glob.glob("/proc/%d/task/*/status" % pid):
-        try:
-            with open(path) as f:
-                for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
-        except OSError:
-            pass
-    return total
 
 
 def resident_kb(pid):
@@ -154,21 +144,21 @@ def run_once(program, probe, args, colour):
         figures["resident at 5 s (kB)"] = resident_kb(pid)
 
         settle(pid)
-        cpu0, sw0 = cpu_ms(pid), switches(pid)
-        time.sleep(args.idle)
-        cpu1, sw1 = cpu_ms(pid), switches(pid)
-        figures["idle CPU (ms/min)"] = (cpu1 - cpu0) * 60 / args.idle
-        figures["idle wake-ups (/min)"] = (sw1 - sw0) * 60 / args.idle
+        # Counted over every thread seen, those that end included: never below zero.
+        with ThreadCounters(pid) as idle:
+            time.sleep(args.idle)
+        figures["idle CPU (ms/min)"] = idle.cpu_ms * 60 / args.idle
+        figures["idle wake-ups (/min)"] = idle.switches * 60 / args.idle
 
         xdotool("mousemove", CENTRE[0], CENTRE[1], "mousedown", "1")
         settle(pid)
-        cpu0 = cpu_ms(pid)
         steps = []
         for _ in range(100):
             steps += ["mousemove_relative", "--", "2", "1", "sleep", "0.01"]
-        xdotool(*steps)
-        settle(pid)
-        figures["drag: CPU per motion (ms)"] = (cpu_ms(pid) - cpu0) / 100
+        with ThreadCounters(pid) as drag:
+            xdotool(*steps)
+            settle(pid)
+        figures["drag: CPU per motion (ms)"] = drag.cpu_ms / 100
         xdotool("mouseup", "1")
         settle(pid)
         window = wait_for(lambda: visible_window(pid))
@@ -186,10 +176,10 @@ def run_once(program, probe, args, colour):
         for _ in range(60):
             steps += ["mousemove", *planet_centre(left, top, zoom), "click", "4", "sleep", "0.025"]
             zoom = min(round(zoom + 0.02, 2), 1.2)
-        cpu0 = cpu_ms(pid)
-        xdotool(*steps, "keyup", "ctrl")
-        settle(pid)
-        figures["wheel: CPU per line (ms)"] = (cpu_ms(pid) - cpu0) / 60
+        with ThreadCounters(pid) as wheel:
+            xdotool(*steps, "keyup", "ctrl")
+            settle(pid)
+        figures["wheel: CPU per line (ms)"] = wheel.cpu_ms / 60
         frames, rects, median, largest = map(int, counter.communicate(timeout=30)[0].split())
         figures["wheel: damage rects per frame (median)"] = median
         figures["wheel: damage rects per frame (max)"] = largest

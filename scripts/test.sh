@@ -19,7 +19,7 @@ logs=$PWD/build-logs
 rm -rf "$logs" && mkdir -p "$logs"
 
 # The unit and app tests first, alone: some of them race two processes for a file.
-(cd build && ctest --output-on-failure -j"$(nproc)" -E '^e2e\.')
+(cd build && ctest --output-on-failure -j"$(nproc)" -L '^(unit|app)$')
 
 stage() {  # NAME COMMAND...: runs it, its output in build-logs/NAME.log, its status beside
     local name=$1 status=0
@@ -55,7 +55,7 @@ setsid chrt --idle 0 bash -c 'stage windows-build scripts/build-windows.sh &&
 builds=$!
 trap 'kill -- -"$builds" 2>/dev/null || true' EXIT
 
-(cd build && ctest --output-on-failure -R '^e2e\.')
+(cd build && ctest --output-on-failure -L '^e2e$')
 
 # The whole program for Windows: the Qt-free library's tests, the program, its installer
 # and its zip, run under Wine.

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -304,8 +305,13 @@ TEST(IniFile, TwoProcessesWritingAtOnceUnderLoadLoseNoKey) {
     test::writeFile(file, kOriginal);
     const pid_t load = ::fork();
     if (load == 0) {
+        // A group of its own before anything is started in it, so that one kill ends all;
+        // and none outlives the test.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (int core = 0; core < 2; ++core) {
             if (::fork() == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
                 volatile unsigned spin = 0;
                 for (;;) spin = spin + 1;
             }
