@@ -24,16 +24,14 @@ bool plainName(const std::string& name) {
     return true;
 }
 
-// What a read gives for a value that was written.
+// What a read gives for a value that was written: the value on one line, without the
+// blanks around it (quotes of its own stay).
 std::string readBack(const std::string& written) {
     std::string value = orvo::ini::singleLineValue(written);
     const auto first = value.find_first_not_of(" \t");
     value = first == std::string::npos
                 ? ""
                 : value.substr(first, value.find_last_not_of(" \t") - first + 1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
     return value.substr(0, orvo::ini::kMaxValueLength);
 }
 

@@ -145,13 +145,15 @@ std::string singleLineValue(std::string_view value) {
 }
 
 std::string storedValue(std::string_view value) {
-    std::string line = singleLineValue(value);
-    // A read takes one pair of matching quotes off the value; a value that has its own
-    // keeps them inside one more pair.
-    if (line.size() >= 2 && (line.front() == '"' || line.front() == '\'') &&
-        line.back() == line.front()) {
-        line = '"' + line + '"';
-    }
+    const std::string line = singleLineValue(value);
+    // A read takes the blanks around the value off, then one pair of matching quotes; a
+    // value that has quotes of its own there keeps them inside one more pair.
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return line;
+    const std::string trimmed = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+    if (trimmed.size() >= 2 && (trimmed.front() == '"' || trimmed.front() == '\'') &&
+        trimmed.back() == trimmed.front())
+        return '"' + trimmed + '"';
     return line;
 }
 

@@ -47,9 +47,11 @@ TEST(IniWrite, WrittenValuesReadBack) {
     // Quotes a value has of its own come back with it.
     for (const std::string& value : std::vector<std::string>{
              "40", " padded ", "\"quoted\"", "'single'", "\"C:\\A B\\a.exe\" \"C:\\x y.txt\"",
-             "\"open", "\"\"", "", std::string(600, 'y')}) {
+             "\"open", "\"\"", " \"spaced\" ", "", std::string(600, 'y')}) {
         content = writeValue(content, kSection, "k", value);
-        std::string expected = value == " padded " ? "padded" : value;
+        std::string expected = value == " padded "       ? "padded"
+                               : value == " \"spaced\" " ? "\"spaced\""
+                                                         : value;
         if (expected.size() > kMaxValueLength) expected.resize(kMaxValueLength);
         EXPECT_EQ(readValue(content, kSection, "k"), expected);
     }
