@@ -61,6 +61,20 @@ Function ${un}closeRunningWidget
         StrCpy $widgetWasRunning 1
         SendMessage $1 ${WM_CLOSE} 0 0 /TIMEOUT=2000
     ${Loop}
+    ; Its windows go when it ends (a program file may open for writing before that).
+    StrCpy $2 0
+    ${Do}
+        FindWindow $1 "" "${WIDGET_CAPTION}"
+        ${If} $1 == 0
+        ${OrIf} $2 >= 75
+            ${Break}
+        ${EndIf}
+        IntOp $2 $2 + 1
+        Sleep 200
+    ${Loop}
+    ${If} $widgetWasRunning == 1
+        Sleep 1000
+    ${EndIf}
     ClearErrors
     ${IfNot} ${FileExists} "$INSTDIR\planet.exe"
         Return
