@@ -14,6 +14,17 @@ X_PROBE = os.environ.get("ORVO_X_PROBE", "")
 # The compositor paints a root window without a background pixmap in this grey.
 BACKGROUND = (0x80, 0x80, 0x80)
 CAPTION = "^planet Widget$"
+# How long a test waits for what it expects before it fails. Generous, so that a loaded
+# machine makes a test slower, not failed: a test that passes waits only as long as the
+# event takes.
+DEADLINE = float(os.environ.get("ORVO_E2E_DEADLINE", "30"))
+# How long a test watches for something that must not happen (a second window, a move).
+QUIET = 1.5
+# The longest gap between the two clicks of a double-click (Qt's 400 ms), and a margin:
+# a click after it is a click of its own.
+DOUBLE_CLICK_TIME = 0.6
+# The panel's clock ticks every second.
+CLOCK_TICK = 1.1
 
 
 def run(*args, check=True, timeout=20):
@@ -29,7 +40,9 @@ def window_exists(window):
     return run("xdotool", "getwindowname", window, check=False).returncode == 0
 
 
-def wait_until(condition, timeout=10.0, step=0.05):
+def wait_until(condition, timeout=DEADLINE, step=0.05):
+    """The condition's first true value, polled until the deadline; its last value
+    after it."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
@@ -37,6 +50,20 @@ def wait_until(condition, timeout=10.0, step=0.05):
             return value
         time.sleep(step)
     return condition()
+
+
+def holds(condition, period=QUIET):
+    """Whether the condition stays true for the whole period."""
+    return not wait_until(lambda: not condition(), timeout=period)
+
+
+def file_version(path):
+    """What changes whenever a file is written (the program replaces it whole)."""
+    try:
+        status = os.stat(path)
+    except OSError:
+        return None
+    return status.st_ino, status.st_mtime_ns, status.st_size
 
 
 class Screenshot:
@@ -116,7 +143,7 @@ class PixelSampler:
         self.thread.join(timeout=10)
 
 
-def settled_screenshot(left, top, right, bottom, timeout=5):
+def settled_screenshot(left, top, right, bottom, timeout=DEADLINE):
     """A screenshot once the box shows the same in two in a row: a compositor may be
     between two frames of a window it has just mapped."""
     deadline = time.monotonic() + timeout
@@ -131,6 +158,47 @@ def settled_screenshot(left, top, right, bottom, timeout=5):
 
 def close(a, b, tolerance):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def drawn_in(left, top, width, height):
+    """Whether the box shows something other than the bare desktop (a compositor
+    shows a window a frame or two after it is mapped)."""
+    shot = Screenshot()
+    return any(not shot.is_background(px, py)
+               for px in range(max(0, left), min(shot.width, left + width), 8)
+               for py in range(max(0, top), min(shot.height, top + height), 8))
+
+
+def drag(x, y, dx, dy, steps=10, pace_ms=20):
+    """A drag with the left button from (x, y), `steps` moves of (dx, dy) at a hand's
+    pace."""
+    moves = []
+    for i in range(1, steps + 1):
+        moves += ["mousemove", str(int(x + dx * i)), str(int(y + dy * i)),
+                  "sleep", str(pace_ms / 1000)]
+    run("xdotool", "mousemove", str(int(x)), str(int(y)), "mousedown", "1", *moves,
+        "mouseup", "1", timeout=DEADLINE)
+
+
+def ctrl_wheel(button, lines, pace_ms=50):
+    """Ctrl and `lines` turns of the wheel (button 4 up, 5 down) where the pointer is."""
+    turns = []
+    for _ in range(lines):
+        turns += ["keydown", "ctrl", "click", str(button), "keyup", "ctrl",
+                  "sleep", str(pace_ms / 1000)]
+    run("xdotool", *turns, timeout=DEADLINE)
+
+
+def gesture(x, y):
+    """A click, then a double-click and a wheel turn each way, at a point."""
+    run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    time.sleep(DOUBLE_CLICK_TIME)  # the double-click that follows is not one with it
+    run("xdotool", "click", "--repeat", "2", "--delay", "80", "1", "click", "4", "click", "5")
+
+
+# What `gesture` delivers.
+GESTURE = [("press", 1), ("release", 1)] * 3 + [("press", 4), ("release", 4),
+                                                ("press", 5), ("release", 5)]
 
 
 class Widget:
@@ -155,7 +223,7 @@ class Widget:
         # gives the widget a new native window; the first ones can go a while after the
         # start on a slow build: follow the widget to the window that is there now.
         if self._window and not window_exists(self._window):
-            self._window = wait_until(self.new_window, timeout=2) or self._window
+            self._window = wait_until(self.new_window) or self._window
         return self._window
 
     @window.setter
@@ -185,17 +253,31 @@ class Widget:
         self.window = wait_until(self.new_window)
         if not self.window:
             raise AssertionError("the widget window did not appear")
-        # Wait until the compositor shows the planet somewhere in the window.
-        x, y, width, height = self.geometry()
-
-        def drawn():
-            shot = Screenshot()
-            return any(not shot.is_background(px, py)
-                       for px in range(max(0, x), min(shot.width, x + width), 8)
-                       for py in range(max(0, y), min(shot.height, y + height), 8))
-        wait_until(drawn, timeout=10, step=0.1)
-        time.sleep(0.2)
+        self.wait_drawn()
         return self
+
+    def wait_drawn(self):
+        """Waits until the compositor shows the planet in the window, and shows it the
+        same twice in a row."""
+        x, y, width, height = self.geometry()
+        wait_until(lambda: drawn_in(x, y, width, height), step=0.1)
+        settled_screenshot(x, y, x + width, y + height)
+
+    def click_storing_place(self, x, y):
+        """A click on the planet at (x, y), which stores its place: the file is set to
+        the place without the program's leading blanks first, so that both keys are
+        seen written."""
+        left, top = self.geometry()[:2]
+        text = self.settings_text()
+        for key, value in (("maximiseFormX", left), ("maximiseFormY", top)):
+            lines = [line for line in text.splitlines() if not line.startswith(key + "=")]
+            text = "\n".join(lines + ["%s=%d" % (key, value)]) + "\n"
+        with open(self.settings_path, "w") as f:
+            f.write(text)
+        run("xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1")
+        if not wait_until(lambda: self.setting("maximiseFormX") == " %d" % left
+                          and self.setting("maximiseFormY") == " %d" % top):
+            raise AssertionError("the click stored no place: " + self.settings_text())
 
     def new_window(self):
         return next(iter(set(visible_windows()) - self.before), None)
@@ -209,7 +291,7 @@ class Widget:
                         int(values["HEIGHT"]))
             # The widget gave its window a new native window (a change of window type
             # makes one) just after it appeared: follow it.
-            self.window = wait_until(self.new_window, timeout=2) or self.window
+            self.window = wait_until(self.new_window) or self.window
         raise AssertionError("the widget window went away")
 
     def stop(self):
@@ -220,7 +302,7 @@ class Widget:
         # this one is gone, so the next start sees its window as new.
         window = self._window
         if window:
-            wait_until(lambda: window not in visible_windows(), timeout=5)
+            wait_until(lambda: window not in visible_windows())
         self.home.cleanup()
 
     def __enter__(self):
@@ -259,16 +341,45 @@ def prefs_windows():
     return [line for line in result.stdout.split() if line]
 
 
-def open_preferences(x, y):
-    """Opens the preferences from the menu of the planet, right-clicked at (x, y)."""
-    run("xdotool", "mousemove", str(int(x)), str(int(y)), "click", "3")
-    time.sleep(0.5)
+def open_menu(x, y):
+    """Right-clicks the planet at (x, y) and waits until its menu is mapped and drawn
+    (it opens upwards or leftwards where there is no room below or to the right)."""
+    with WindowWatcher() as watcher:
+        run("xdotool", "mousemove", str(int(x)), str(int(y)), "click", "3")
+        shown = watcher.wait_for("map")
+    if not shown:
+        raise AssertionError("the menu did not open at %d,%d" % (x, y))
+    menu = shown.split()[1]
+    left, top, width, height = client_area(menu)
+    wait_until(lambda: drawn_in(left, top, width, height))
+    return menu
+
+
+def open_preferences(x, y, find=prefs_windows):
+    """Opens the preferences from the menu of the planet, right-clicked at (x, y), and
+    waits until the window stands still, drawn."""
+    open_menu(x, y)
     run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
-    windows = wait_until(prefs_windows, timeout=10)
+    windows = wait_until(find)
     if not windows:
         raise AssertionError("the preferences window did not open")
-    time.sleep(0.5)
+    wait_settled(windows[0])
     return windows[0]
+
+
+def wait_settled(window):
+    """Waits until a window stands still (a window manager may place it after it is
+    mapped, and the window keeps itself on the screen once it has its frame) and shows
+    the same twice in a row."""
+    previous = [None]
+
+    def still():
+        place = client_area(window)
+        same, previous[0] = place == previous[0], place
+        return same
+    wait_until(still, step=0.2)
+    x, y, width, height = client_area(window)
+    settled_screenshot(x, y, x + width, y + height)
 
 
 def client_area(window):
@@ -307,30 +418,51 @@ def click_twips(window, left, top):
 
 
 def choose_window_level(prefs, key):
-    """Picks an entry of the level list with the keyboard, then Save."""
-    click_twips(prefs, *control_point("cmbWindowLevel", 300))
-    time.sleep(0.4)
-    run("xdotool", "key", key, "Return")
-    time.sleep(0.3)
+    """Opens the level list with a click, picks an entry with the keyboard, then Save."""
+    with WindowWatcher() as watcher:
+        click_twips(prefs, *control_point("cmbWindowLevel", 300))
+        shown = watcher.wait_for("map")
+        if not shown:
+            raise AssertionError("the level list did not open")
+        run("xdotool", "key", key, "Return")
+        if not watcher.wait_for("unmap", shown.split()[1]):
+            raise AssertionError("the level list did not close")
     run("xdotool", "key", "alt+s")
 
 
-def follow_window(widget):
-    """A change of window type gives the widget a new native window."""
-    time.sleep(1.0)
-    widget.window = wait_until(lambda: (visible_windows() or [None])[0], 5)
+# The window manager's state of a window at each level.
+LEVEL_STATES = {"0": "_NET_WM_STATE_BELOW", "1": None, "2": "_NET_WM_STATE_ABOVE"}
+
+
+def at_level(window, level):
+    states = run("xprop", "-id", window, "_NET_WM_STATE", check=False).stdout
+    return all((state in states) == (other == level)
+               for other, state in LEVEL_STATES.items() if state)
+
+
+def follow_window(widget, level):
+    """Waits until the widget's window is at the level (a change of window type gives
+    it a new native window), drawn."""
+    window = wait_until(lambda: next((w for w in visible_windows() if at_level(w, level)),
+                                     None))
+    if not window:
+        raise AssertionError("no widget window at level %s" % level)
+    widget.window = window
+    widget.wait_drawn()
 
 
 def message_text(box):
     """The text of a message box, selected and copied as a user would: a click into
     the text (right of the icon, on its first line), Ctrl+A and Ctrl+C."""
     x, y, _, _ = client_area(box)
+    # An empty clipboard first, so that the copy is seen arriving.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input="", text=True,
+                   timeout=20, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     run("xdotool", "windowactivate", "--sync", box, check=False)
-    run("xdotool", "mousemove", str(x + 80), str(y + 30), "click", "1")
-    time.sleep(0.3)
-    run("xdotool", "key", "ctrl+a", "ctrl+c")
-    time.sleep(0.3)
-    return run("xclip", "-o", "-selection", "clipboard", check=False).stdout
+    run("xdotool", "mousemove", str(x + 80), str(y + 30), "click", "1", "key", "ctrl+a",
+        "ctrl+c")
+    return wait_until(lambda: run("xclip", "-o", "-selection", "clipboard",
+                                  check=False).stdout) or ""
 
 # What a panel leaves out of its taskbar: windows of these types, and windows that say so.
 NOT_IN_TASKBARS = ("_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",
@@ -408,7 +540,7 @@ class Changes:
 
     def __init__(self):
         first = Screenshot()
-        time.sleep(1.1)  # a clock that shows seconds ticks within this
+        time.sleep(CLOCK_TICK)  # a clock that shows seconds ticks within this
         self.base = Screenshot()
         self.restless = set(self._differing(first, self.base))
 
@@ -467,6 +599,7 @@ class ProbeOutput:
     def _read(self):
         for line in self.process.stdout:
             self.lines.put(line.strip())
+        self.process.stdout.close()
 
     def next_line(self, timeout):
         try:
@@ -495,10 +628,16 @@ class ClickRecorder(ProbeOutput):
         width, height = screen_size()
         super().__init__("clicks", "--desktop", "%dx%d+0+0" % (width, height))
 
-    def received(self):
-        """(kind, button, x, y) of everything received since the last call."""
+    def received(self, expected=()):
+        """(kind, button, x, y) of everything received since the last call: as many as
+        `expected` holds are waited for, then whatever else comes within a moment."""
+        lines = []
+        deadline = time.monotonic() + DEADLINE
+        while len(lines) < len(expected) and \
+                (line := self.next_line(max(0.0, deadline - time.monotonic()))) is not None:
+            lines.append(line)
         return [(kind, int(button), int(x), int(y))
-                for kind, button, x, y in (line.split() for line in self.drain())]
+                for kind, button, x, y in (line.split() for line in lines + self.drain())]
 
     def __enter__(self):
         return self
@@ -508,10 +647,25 @@ class ClickRecorder(ProbeOutput):
 
 
 class WindowWatcher(ProbeOutput):
-    """Records the top-level windows that clients create, map and destroy."""
+    """Records the top-level windows that clients create, map, unmap and destroy."""
 
     def __init__(self):
         super().__init__("windows")
+        self.seen = []
+
+    def wait_for(self, kind, window=None, timeout=DEADLINE):
+        """The next line of that kind ("map", "unmap", ...), of that window if given,
+        or None by the deadline; the lines before it are kept in `seen`."""
+        deadline = time.monotonic() + timeout
+        while (left := deadline - time.monotonic()) > 0:
+            line = self.next_line(left)
+            if line is None:
+                break
+            self.seen.append(line)
+            words = line.split()
+            if words[0] == kind and window in (None, words[1]):
+                return line
+        return None
 
     def __enter__(self):
         return self

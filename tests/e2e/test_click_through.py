@@ -4,11 +4,11 @@ with-display.sh --wm), whatever the settings file holds: no window level at all 
 first start), each level, the taskbar button on and off, after F5 and after a Save that
 changes the level."""
 import os
-import time
 import unittest
 
-from desktop import (ClickRecorder, Widget, choose_window_level, follow_window,
-                     open_preferences, planet_centre, run, visible_windows, wait_until)
+from desktop import (GESTURE, ClickRecorder, Widget, choose_window_level, follow_window,
+                     gesture, open_preferences, planet_centre, prefs_windows, run,
+                     visible_windows, wait_until)
 
 WM = os.environ.get("ORVO_WM", "openbox")
 LEFT, TOP, ZOOM = 100, 50, 0.4
@@ -16,9 +16,6 @@ CX, CY, R = planet_centre(LEFT, TOP, ZOOM)
 # Inside the widget's 1200 x 1200 window but off the disk: far from it, just beside it
 # and at the window's corner; then a point outside the window.
 TRANSPARENT = [(900, 900), (int(CX + R + 30), int(CY)), (LEFT + 3, TOP + 3), (1500, 950)]
-# What a click, a double-click and a wheel turn each way deliver.
-GESTURE = [("press", 1), ("release", 1)] * 3 + [("press", 4), ("release", 4),
-                                                ("press", 5), ("release", 5)]
 
 VARIANTS = [  # settings beyond the place and size
     {},
@@ -39,24 +36,19 @@ def settings(**changes):
     return values
 
 
-def gesture_at(x, y):
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
-    time.sleep(0.6)  # no double-click with the click before
-    run("xdotool", "click", "--repeat", "2", "--delay", "80", "1", "click", "4", "click", "5")
-
-
 class ClickThrough(unittest.TestCase):
     def assertPassesThrough(self, recorder, widget, what):
         recorder.received()  # whatever came before
         for x, y in TRANSPARENT:
-            gesture_at(x, y)
-            self.assertEqual(recorder.received(), [(kind, button, x, y) for kind, button in GESTURE],
+            gesture(x, y)
+            expected = [(kind, button, x, y) for kind, button in GESTURE]
+            self.assertEqual(recorder.received(expected), expected,
                              "%s, %s: at %d,%d" % (WM, what, x, y))
         # The disk keeps its clicks: nothing arrives below, and the release stores the
         # widget's place as the widget writes it.
         widget.write_settings(settings())
         run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1", "click", "5")
-        self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % LEFT, 3),
+        self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % LEFT),
                         "%s, %s: the disk did not take the click" % (WM, what))
         self.assertEqual(recorder.received(), [], "%s, %s: the disk let a click through"
                          % (WM, what))
@@ -72,28 +64,26 @@ class ClickThrough(unittest.TestCase):
                 Widget(settings(lastSelectedTab="window")) as widget:
             # F5 with another level in the file: a new window of another type.
             old = widget.window
-            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1")
-            time.sleep(0.5)
+            widget.click_storing_place(CX, CY)  # the keyboard to the widget
             widget.write_settings(settings(windowLevel="0", lastSelectedTab="window"))
             run("xdotool", "key", "--clearmodifiers", "F5")
             widget.window = wait_until(lambda: next((w for w in visible_windows() if w != old),
                                                     None))
             self.assertTrue(widget.window, "F5 did not reload the widget")
-            time.sleep(1.0)
+            widget.wait_drawn()
             self.assertPassesThrough(recorder, widget, "after F5 to level 0")
             # Save in the preferences to the top and back below: the type changes twice.
             for key, level in (("End", "2"), ("Home", "0")):
                 prefs = open_preferences(CX, CY)
                 choose_window_level(prefs, key)
-                self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == level, 5))
+                self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == level))
                 # The preferences close, out of the way (given the keyboard first: a
                 # busy window manager may still be settling the widget's new window).
                 run("xdotool", "windowactivate", "--sync", prefs, check=False)
                 run("xdotool", "key", "alt+c")
-                self.assertTrue(wait_until(lambda: not run(
-                    "xdotool", "search", "--onlyvisible", "--name", "^Orvo Preferences$",
-                    check=False).stdout.strip(), 5), "the preferences stayed open")
-                follow_window(widget)
+                self.assertTrue(wait_until(lambda: not prefs_windows()),
+                                "the preferences stayed open")
+                follow_window(widget, level)
                 self.assertPassesThrough(recorder, widget, "after a Save to level %s" % level)
 
 

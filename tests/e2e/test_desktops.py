@@ -4,13 +4,12 @@ a plain window that fills the screen below it: the same table of cases under eve
 of them (tests/CMakeLists.txt runs it once per window manager)."""
 import os
 import subprocess
-import time
 import unittest
 
 import desktop
-from desktop import (BUTTON_WIDTH, Changes, ClickRecorder, ProbeOutput, Screenshot, Widget,
-                     client_area, planet_colours, planet_centre, run, screen_size,
-                     settled_screenshot, wait_until, widest_change, window_size)
+from desktop import (BUTTON_WIDTH, GESTURE, Changes, ClickRecorder, ProbeOutput, Screenshot,
+                     Widget, client_area, gesture, planet_colours, planet_centre, run,
+                     screen_size, settled_screenshot, wait_until, widest_change, window_size)
 
 WM = os.environ.get("ORVO_WM", "openbox")
 SHOTS = os.environ.get("ORVO_SHOTS")  # a folder to keep the screenshots in
@@ -68,23 +67,12 @@ def close_preferences(window):
         str(y + height - button_height // desktop.TWIPS_PER_PIXEL), "click", "1")
 
 
-def gesture(x, y):
-    """A click, a double-click and a wheel turn each way at a point."""
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
-    time.sleep(0.6)  # no double-click with the click before
-    run("xdotool", "click", "--repeat", "2", "--delay", "80", "1", "click", "4", "click", "5")
-
-
-GESTURE = [("press", 1), ("release", 1)] * 3 + [("press", 4), ("release", 4),
-                                                ("press", 5), ("release", 5)]
-
-
 class OnTheDesktop(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.recorder = ClickRecorder()
         # Some window managers put their own bars over part of it.
-        if not wait_until(lambda: near(Screenshot().pixel(CX, CY), RECORDER), 10):
+        if not wait_until(lambda: near(Screenshot().pixel(CX, CY), RECORDER)):
             raise AssertionError("the plain window is not on screen")
 
     @classmethod
@@ -120,10 +108,10 @@ class OnTheDesktop(unittest.TestCase):
             with self.subTest(wm=WM, level=level):
                 changes = Changes()
                 with Widget(settings(windowLevel=level)) as widget:
-                    self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP), 3),
+                    self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP)),
                                     widget.geometry())
                     # Window managers place a window as they map it, or just after.
-                    self.assertFalse(wait_until(lambda: widget.geometry()[:2] != (LEFT, TOP), 1),
+                    self.assertFalse(wait_until(lambda: widget.geometry()[:2] != (LEFT, TOP), desktop.QUIET),
                                      "%s: moved to %s" % (WM, widget.geometry()[:2]))
                     self.assertNothingButThePlanet(changes, "level-%s" % level)
                     # No taskbar entry, as a panel sees windows.
@@ -139,14 +127,13 @@ class OnTheDesktop(unittest.TestCase):
                 self.recorder.received()
                 for x, y in beside:
                     gesture(x, y)
-                    self.assertEqual(self.recorder.received(),
-                                     [(kind, button, x, y) for kind, button in GESTURE],
+                    expected = [(kind, button, x, y) for kind, button in GESTURE]
+                    self.assertEqual(self.recorder.received(expected), expected,
                                      "%s, level %s: at %d,%d" % (WM, level, x, y))
                 # The disk keeps its clicks.
                 widget.write_settings(settings(windowLevel=level))
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1", "click", "5")
-                self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % LEFT,
-                                           3), "%s, level %s: the disk took no click" % (WM, level))
+                self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % LEFT), "%s, level %s: the disk took no click" % (WM, level))
                 self.assertEqual(self.recorder.received(), [])
 
     def test_on_the_disk_everything_is_the_widgets_at_every_level(self):
@@ -158,21 +145,21 @@ class OnTheDesktop(unittest.TestCase):
                 what = "%s, level %s" % (WM, level)
                 # The menu at the pointer.
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-                self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY), 5), what + ": no menu")
+                self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY)), what + ": no menu")
                 run("xdotool", "key", "Escape")
-                self.assertTrue(wait_until(lambda: not desktop.menu_open(CX, CY), 5))
+                self.assertTrue(wait_until(lambda: not desktop.menu_open(CX, CY)))
                 # A double-click runs the command.
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)),
                     "click", "--repeat", "2", "--delay", "80", "1")
                 marker = os.path.join(widget.home.name, marker_name)
-                self.assertTrue(wait_until(lambda: os.path.exists(marker), 5),
+                self.assertTrue(wait_until(lambda: os.path.exists(marker)),
                                 what + ": no double-click")
                 # Two lines of Ctrl+wheel: zoom 0.4 to 0.44, the disk reaches further.
                 for _ in range(2):
                     run("xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl")
                 bigger_x, bigger_y, bigger_r = planet_centre(LEFT, TOP, 0.44)
                 self.assertTrue(wait_until(lambda: not near(Screenshot().pixel(
-                    bigger_x + bigger_r - 4, bigger_y), RECORDER), 5),
+                    bigger_x + bigger_r - 4, bigger_y), RECORDER)),
                     what + ": Ctrl+wheel did not resize")
                 # A drag is stored and shown.
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "mousedown", "1")
@@ -181,10 +168,10 @@ class OnTheDesktop(unittest.TestCase):
                 run("xdotool", "mouseup", "1")
                 left, top = LEFT + 150, TOP + 80
                 self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % left
-                                           and widget.setting("maximiseFormY") == " %d" % top, 5),
+                                           and widget.setting("maximiseFormY") == " %d" % top),
                                 what + ": " + widget.settings_text())
                 self.assertEqual(widget.geometry()[:2], (left, top), what)
-                self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), left, top, 0.44), 3),
+                self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), left, top, 0.44)),
                                 what + ": not shown there")
                 # F5 on the disk reloads the file: the stored place, the file's size.
                 old = widget.window
@@ -194,9 +181,9 @@ class OnTheDesktop(unittest.TestCase):
                 widget.window = wait_until(lambda: next(
                     (w for w in desktop.visible_windows() if w != old), None))
                 self.assertTrue(widget.window, what + ": F5 did not reload")
-                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top), 3),
+                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top)),
                                 "%s: %s" % (what, widget.geometry()))
-                self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), left, top, ZOOM), 3),
+                self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), left, top, ZOOM)),
                                 what + ": not shown after F5")
 
     def test_levels(self):
@@ -205,7 +192,7 @@ class OnTheDesktop(unittest.TestCase):
         with Widget(settings(windowLevel="2")):
             cover = cover_window()
             try:
-                self.assertTrue(wait_until(lambda: near(Screenshot().pixel(*cover_away), COVER), 5))
+                self.assertTrue(wait_until(lambda: near(Screenshot().pixel(*cover_away), COVER)))
                 shot = Screenshot()
                 keep(shot, "level-2-over-a-new-window")
                 self.assertPlanetAt(shot, LEFT, TOP, ZOOM, "level 2 under a new window")
@@ -216,11 +203,11 @@ class OnTheDesktop(unittest.TestCase):
             cover = cover_window()
             try:
                 run("xdotool", "mousemove", "1000", "700", "click", "1")
-                self.assertTrue(wait_until(lambda: near(Screenshot().pixel(CX, CY), COVER), 5),
+                self.assertTrue(wait_until(lambda: near(Screenshot().pixel(CX, CY), COVER)),
                                 "%s: level 0 over a window clicked over it" % WM)
             finally:
                 cover.stop()
-            self.assertTrue(wait_until(lambda: planet_shown(Screenshot()), 5),
+            self.assertTrue(wait_until(lambda: planet_shown(Screenshot())),
                             "%s: level 0 under the plain window" % WM)
         # The normal level: started while another window has the keyboard, it comes up
         # in view; the window turned to again comes over it.
@@ -228,12 +215,12 @@ class OnTheDesktop(unittest.TestCase):
         try:
             run("xdotool", "mousemove", "1000", "700", "click", "1")
             with Widget(settings(windowLevel="1")):
-                self.assertTrue(wait_until(lambda: planet_shown(Screenshot()), 5),
+                self.assertTrue(wait_until(lambda: planet_shown(Screenshot())),
                                 "%s: level 1 started below the active window" % WM)
                 keep(Screenshot(), "level-1-started-over-the-active-window")
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1")
                 run("xdotool", "mousemove", "1000", "700", "click", "1")
-                self.assertTrue(wait_until(lambda: near(Screenshot().pixel(CX, CY), COVER), 5),
+                self.assertTrue(wait_until(lambda: near(Screenshot().pixel(CX, CY), COVER)),
                                 "%s: level 1 stays over the window clicked" % WM)
         finally:
             cover.stop()
@@ -244,8 +231,8 @@ class OnTheDesktop(unittest.TestCase):
         with Widget(settings(windowLevel="0")):
             try:
                 run("wmctrl", "-k", "on")
-                self.assertTrue(wait_until(lambda: desktop.showing_desktop(), 5))
-                self.assertFalse(wait_until(lambda: not planet_shown(Screenshot()), 1.5),
+                self.assertTrue(wait_until(lambda: desktop.showing_desktop()))
+                self.assertFalse(wait_until(lambda: not planet_shown(Screenshot()), desktop.QUIET),
                                  "%s: Show Desktop took level 0 away" % WM)
             finally:
                 run("wmctrl", "-k", "off")
@@ -257,7 +244,7 @@ class OnTheDesktop(unittest.TestCase):
             with self.subTest(wm=WM, level=level, taskbar="1"):
                 changes = Changes()
                 with Widget(settings(windowLevel=level, showTaskbar="1")) as widget:
-                    entries = wait_until(desktop.taskbar_entries, 5)
+                    entries = wait_until(desktop.taskbar_entries)
                     self.assertEqual(len(entries), 1, entries)
                     self.assertTrue(entries[0]["icon"], "%s: no icon" % WM)
                     wnck = desktop.libwnck_entries()
@@ -273,7 +260,7 @@ class OnTheDesktop(unittest.TestCase):
                                                  and y - 40 <= p[1] < y + height + 40)]
                             return widest_change(elsewhere) >= BUTTON_WIDTH and planet_colours(
                                 shot.pixel(*p) for p in elsewhere)
-                        self.assertTrue(wait_until(button, 5), "%s: no planet in the taskbar" % WM)
+                        self.assertTrue(wait_until(button), "%s: no planet in the taskbar" % WM)
                         keep(Screenshot(), "taskbar-level-%s" % level)
 
     def test_the_preferences_the_help_and_messages_float_at_their_size(self):
@@ -281,9 +268,9 @@ class OnTheDesktop(unittest.TestCase):
         # the middle of the screen.
         width, height = screen_size()
         with Widget() as widget:
-            prefs = wait_until(desktop.prefs_windows, 10)
+            prefs = wait_until(desktop.prefs_windows)
             self.assertTrue(prefs, "%s: no preferences" % WM)
-            self.assertTrue(wait_until(lambda: client_area(prefs[0])[2] == PREFS_WIDTH, 5),
+            self.assertTrue(wait_until(lambda: client_area(prefs[0])[2] == PREFS_WIDTH),
                             "%s: preferences %s wide" % (WM, client_area(prefs[0])[2]))
             x, y, w, h = client_area(prefs[0])
             keep(Screenshot(), "preferences")
@@ -291,16 +278,16 @@ class OnTheDesktop(unittest.TestCase):
             self.assertLess(abs(y + h / 2 - height / 2), 60, (x, y, w, h))
             self.assertLess(h, height * 0.9, (x, y, w, h))
             close_preferences(prefs[0])
-            self.assertTrue(wait_until(lambda: not desktop.prefs_windows(), 5))
+            self.assertTrue(wait_until(lambda: not desktop.prefs_windows()))
             # The one-page help from the menu: the picture whole, in the middle.
             cx, cy, _ = planet_centre(0, 0, 0.25)
-            self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), 0, 0, 0.25), 5))
+            self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), 0, 0, 0.25)))
             run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "3")
-            self.assertTrue(wait_until(lambda: desktop.menu_open(cx, cy), 5))
+            self.assertTrue(wait_until(lambda: desktop.menu_open(cx, cy)))
             run("xdotool", "key", "Down", "Down", "Down", "Down", "Return")
             help_windows = wait_until(lambda: run(
                 "xdotool", "search", "--onlyvisible", "--name", "^Orvo One-Page Help$",
-                check=False).stdout.split(), 5)
+                check=False).stdout.split())
             self.assertTrue(help_windows, "%s: no help picture" % WM)
             x, y, w, h = client_area(help_windows[0])
             keep(Screenshot(), "help")
@@ -313,7 +300,7 @@ class OnTheDesktop(unittest.TestCase):
             widget.process = subprocess.Popen([desktop.PLANET], env=widget.env,
                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             box = wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name",
-                                         "^Orvo$", check=False).stdout.split(), 10)
+                                         "^Orvo$", check=False).stdout.split())
             self.assertTrue(box, "%s: no message" % WM)
             x, y, w, h = client_area(box[0])
             keep(Screenshot(), "message")

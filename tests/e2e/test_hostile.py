@@ -5,11 +5,10 @@ import random
 import shutil
 import stat
 import subprocess
-import time
 import unittest
 
 import desktop
-from desktop import Screenshot, Widget, run, wait_until
+from desktop import Screenshot, Widget, holds, run, wait_until
 
 REPORT = "^Orvo$"  # the title of the program's message boxes
 NUMERIC_KEYS = ("gaugeSize", "opacity", "maximiseFormX", "maximiseFormY", "windowLevel",
@@ -123,25 +122,27 @@ class HostileSettings(unittest.TestCase):
             make(widget.settings_path)
             before = snapshot(widget.settings_path)
             process = self.start(widget, user)
-            reported = False
-            deadline = time.monotonic() + 30
-            while time.monotonic() < deadline:
+            reported = []
+
+            def started():
+                """The planet, once every report is answered; the end of the program."""
                 if process.poll() is not None:
-                    self.errors.seek(0)
-                    self.fail("%s: the program ended: %s" % (name, self.errors.read()[-3000:]))
+                    return "ended"
                 boxes = windows(REPORT)
                 if boxes:
-                    reported = True
-                    run("xdotool", "windowactivate", "--sync", boxes[0], "key", "Return", check=False)
-                elif planet_drawn():
-                    break
-                time.sleep(0.2)
-            else:
-                self.fail("%s: no planet within 30 s (hung?)" % name)
+                    reported.append(boxes[0])
+                    run("xdotool", "windowactivate", "--sync", boxes[0], "key", "Return",
+                        check=False)
+                    return None
+                return planet_drawn() and "planet"
+            outcome = wait_until(started, step=0.2)
+            if outcome == "ended":
+                self.errors.seek(0)
+                self.fail("%s: the program ended: %s" % (name, self.errors.read()[-3000:]))
+            self.assertEqual(outcome, "planet", "%s: no planet (hung?)" % name)
             if report_due is not None:
-                self.assertEqual(reported, report_due, name)
-            time.sleep(0.5)
-            self.assertIsNone(process.poll(), name)
+                self.assertEqual(bool(reported), report_due, name)
+            self.assertTrue(holds(lambda: process.poll() is None), name)
 
             mode, inode, content = snapshot(widget.settings_path)
             self.assertEqual(mode, before[0], "%s: the path was replaced" % name)
@@ -159,7 +160,7 @@ class HostileSettings(unittest.TestCase):
             if process and process.poll() is None:
                 process.kill()
                 process.wait(timeout=10)
-            wait_until(lambda: desktop.visible_windows() == [] and windows(REPORT) == [], 5)
+            wait_until(lambda: desktop.visible_windows() == [] and windows(REPORT) == [])
             for window in windows("^Orvo Preferences$"):
                 run("xdotool", "windowkill", window, check=False)
             if hasattr(self, "errors"):
@@ -212,36 +213,37 @@ class SaveThatCannotWrite(unittest.TestCase):
             if user:
                 shutil.chown(widget.settings_path, user)
             process = self.start(widget, user)
-            self.assertTrue(wait_until(planet_drawn, 30), "no planet")
+            self.assertTrue(wait_until(planet_drawn), "no planet")
             prefs = desktop.open_preferences(300 + 150, 200 + 156)
             before = open(widget.settings_path, "rb").read()
             allow.cannot_write(widget)
-            for _ in range(2):  # hidden and shown again: a change to save
+            centre = desktop.planet_centre(300, 200, 0.5)[:2]
+            for hidden in (True, False):  # hidden and shown again: a change to save
                 desktop.click_twips(prefs, *desktop.control_point("chkWidgetHidden", 100))
-                time.sleep(0.5)
+                self.assertTrue(wait_until(lambda: Screenshot().is_background(*centre) == hidden))
             run("xdotool", "key", "alt+s")
-            box = wait_until(lambda: windows(REPORT), 10)
+            box = wait_until(lambda: windows(REPORT))
             self.assertTrue(box, "no message")
             text = desktop.message_text(box[0])
             self.assertIn(widget.settings_path, text)
             self.assertIn(reason, text)
             run("xdotool", "windowactivate", "--sync", box[0], "key", "Return", check=False)
-            self.assertTrue(wait_until(lambda: not windows(REPORT), 5))
+            self.assertTrue(wait_until(lambda: not windows(REPORT)))
             self.assertEqual(open(widget.settings_path, "rb").read(), before)
-            time.sleep(1.0)
-            self.assertEqual(windows(REPORT), [], "more than one message")
+            self.assertFalse(wait_until(lambda: windows(REPORT), desktop.QUIET),
+                             "more than one message")
             # Once the file can be written, Save (still enabled) writes it.
             allow.can_write(widget)
             run("xdotool", "windowactivate", "--sync", prefs, check=False)
             run("xdotool", "key", "alt+s")
             self.assertTrue(wait_until(lambda: b"widgetHidden=0" in open(widget.settings_path,
-                                                                          "rb").read(), 5))
+                                                                          "rb").read()))
             self.assertEqual(windows(REPORT), [])
         finally:
             if process and process.poll() is None:
                 process.kill()
                 process.wait(timeout=10)
-            wait_until(lambda: desktop.visible_windows() == [], 5)
+            wait_until(lambda: desktop.visible_windows() == [])
             for window in windows("^Orvo Preferences$") + windows(REPORT):
                 run("xdotool", "windowkill", window, check=False)
             allow.cleanup(widget)

@@ -17,10 +17,7 @@ def menu_open():
 
 
 def right_click_planet():
-    run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-    if not wait_until(menu_open, timeout=5):
-        raise AssertionError("the menu did not open")
-    time.sleep(0.2)
+    desktop.open_menu(CX, CY)
 
 
 def choose(*keys):
@@ -42,38 +39,37 @@ class Menu(unittest.TestCase):
             if desktop.os.environ.get("ORVO_MENU_SCREENSHOT"):
                 Screenshot().save(desktop.os.environ["ORVO_MENU_SCREENSHOT"])
             run("xdotool", "key", "Escape")
-            self.assertTrue(wait_until(lambda: not menu_open(), timeout=3))
+            self.assertTrue(wait_until(lambda: not menu_open()))
 
     def test_hide_then_a_second_copy_with_unhide_brings_it_back(self):
         with ClickRecorder() as below, Widget(SETTINGS) as widget:
             self.assertTrue(planet_shown())
             right_click_planet()
             choose("Up", "Up")  # Hide Widget, above Close Widget
-            self.assertTrue(wait_until(lambda: not planet_shown(), timeout=3), "not hidden")
+            self.assertTrue(wait_until(lambda: not planet_shown()), "not hidden")
             self.assertIn("widgetHidden=1\n", widget.settings_text())
 
             # Hidden, it is gone for the mouse too: clicks on its place reach the window
             # below, and a right-click opens no menu.
             below.received()
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1", "click", "3")
-            self.assertEqual(below.received(), [("press", 1, int(CX), int(CY)),
-                                                ("release", 1, int(CX), int(CY)),
-                                                ("press", 3, int(CX), int(CY)),
-                                                ("release", 3, int(CX), int(CY))])
-            self.assertFalse(wait_until(menu_open, timeout=1), "a menu from the hidden planet")
+            expected = [(kind, button, int(CX), int(CY))
+                        for button in (1, 3) for kind in ("press", "release")]
+            self.assertEqual(below.received(expected), expected)
+            self.assertFalse(wait_until(menu_open, desktop.QUIET), "a menu from the hidden planet")
 
             started = time.monotonic()
             second = subprocess.run([desktop.PLANET, "unhide"], env=widget.env, timeout=20,
                                     capture_output=True)
             self.assertEqual(second.returncode, 0)
-            self.assertTrue(wait_until(planet_shown, timeout=8), "not shown again")
+            self.assertTrue(wait_until(planet_shown), "not shown again")
             self.assertLess(time.monotonic() - started, 6.5 + 1.5)
-            self.assertTrue(wait_until(lambda: "unhide" not in widget.settings_text(), timeout=3))
+            self.assertTrue(wait_until(lambda: "unhide" not in widget.settings_text()))
             self.assertIsNone(widget.process.poll())
             # Shown again, the disk takes its clicks again.
             right_click_planet()
             run("xdotool", "key", "Escape")
-            self.assertTrue(wait_until(lambda: not menu_open(), timeout=3))
+            self.assertTrue(wait_until(lambda: not menu_open()))
             self.assertEqual(below.received(), [])
 
     def test_close_stores_the_position_and_ends(self):
@@ -83,7 +79,7 @@ class Menu(unittest.TestCase):
             self.assertEqual(widget.process.wait(timeout=10), 0)
             self.assertIn("maximiseFormX= 300\n", widget.settings_text())
             self.assertIn("maximiseFormY= 200\n", widget.settings_text())
-            self.assertTrue(wait_until(lambda: desktop.visible_windows() == [], timeout=3))
+            self.assertTrue(wait_until(lambda: desktop.visible_windows() == []))
 
     def test_about_fades_in_at_the_centre_and_a_click_fades_it_out(self):
         with Widget(SETTINGS):
@@ -92,13 +88,14 @@ class Menu(unittest.TestCase):
             self.assertTrue(shot.is_background(*centre))
             right_click_planet()
             choose("Down")  # About, the first entry
-            self.assertTrue(wait_until(lambda: not Screenshot().is_background(*centre), 3))
+            self.assertTrue(wait_until(lambda: not Screenshot().is_background(*centre)))
+            # Once it has faded in.
+            about = desktop.settled_screenshot(centre[0] - 100, centre[1] - 100,
+                                               centre[0] + 100, centre[1] + 100)
             if desktop.os.environ.get("ORVO_ABOUT_SCREENSHOT"):
-                time.sleep(0.6)
-                Screenshot().save(desktop.os.environ["ORVO_ABOUT_SCREENSHOT"])
-            time.sleep(0.6)
+                about.save(desktop.os.environ["ORVO_ABOUT_SCREENSHOT"])
             run("xdotool", "mousemove", str(centre[0]), str(centre[1]), "click", "1")
-            self.assertTrue(wait_until(lambda: Screenshot().is_background(*centre), 3))
+            self.assertTrue(wait_until(lambda: Screenshot().is_background(*centre)))
 
 
 if __name__ == "__main__":

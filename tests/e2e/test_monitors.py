@@ -51,7 +51,7 @@ def keep(shot, name):
 
 class OnTwoMonitors(unittest.TestCase):
     def assertPlanetAt(self, widget, left, top, name):
-        self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top), 4),
+        self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top)),
                         "%s: at %s, not %s" % (name, widget.geometry()[:2], (left, top)))
         cx, cy, _ = planet_centre(left, top, ZOOM)
         shot = Screenshot()
@@ -78,13 +78,13 @@ class OnTwoMonitors(unittest.TestCase):
             for i in range(1, 21):
                 run("xdotool", "mousemove", str(int(cx + 50 * i)), str(int(cy)))
             run("xdotool", "mouseup", "1")
-            self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " 2000", 4),
+            self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " 2000"),
                             widget.settings_text())
             self.assertPlanetAt(widget, 2000, 100, "dragged-across")
             settings_after_drag = widget.settings_text()
             widget.process.kill()
             widget.process.wait(timeout=10)
-            wait_until(lambda: not desktop.visible_windows(), 5)
+            wait_until(lambda: not desktop.visible_windows())
             widget.start()
             self.assertPlanetAt(widget, 2000, 100, "dragged-across-restarted")
             self.assertEqual(widget.settings_text(), settings_after_drag)
@@ -96,7 +96,8 @@ class OnTwoMonitors(unittest.TestCase):
             try:
                 # Within a tick of the rotation timer it is whole on the left monitor.
                 self.assertTrue(wait_until(
-                    lambda: inside(planet_rect(*widget.geometry()[:2]), LEFT_MONITOR), 4),
+                    lambda: inside(planet_rect(*widget.geometry()[:2]), LEFT_MONITOR),
+                    ROTATION_TICK + DISPLAY_SETTLE),
                     "still at %s" % (widget.geometry()[:2],))
                 left, top = widget.geometry()[:2]
                 self.assertPlanetAt(widget, left, top, "right-removed")
@@ -137,17 +138,16 @@ class OnTwoMonitors(unittest.TestCase):
             # Centred on it.
             self.assertLess(abs(x + width / 2 - 2400), 20)
             run("xdotool", "key", "alt+c")
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: not desktop.prefs_windows()))
             # The about picture from the menu.
-            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "3")
-            time.sleep(0.5)
+            desktop.open_menu(cx, cy)
             run("xdotool", "key", "Down", "Return")  # About, the menu's first entry
             about = wait_until(lambda: [w for w in desktop.visible_windows()
-                                        if w != widget.window], 5)
+                                        if w != widget.window])
             self.assertTrue(about, "no about picture")
             x, y, width, height = desktop.client_area(about[0])
-            time.sleep(1.0)
-            keep(Screenshot(), "about-on-the-right")
+            # Once it has faded in.
+            keep(desktop.settled_screenshot(x, y, x + width, y + height), "about-on-the-right")
             self.assertLessEqual(abs(x + width / 2 - 2400), 1)
             self.assertLessEqual(abs(y + height / 2 - 600), 1)
 

@@ -54,13 +54,13 @@ class InAPanel(unittest.TestCase):
                             wide = widest_change(changed) >= BUTTON_WIDTH
                             return (wide, planet_colours(shot.pixel(*p) for p in changed))
                         if taskbar == "1":
-                            self.assertEqual(wait_until(lambda: button() == (True, True), 5) and
+                            self.assertEqual(wait_until(lambda: button() == (True, True)) and
                                              button(), (True, True),
                                              "%s, level %s: no button with the planet"
                                              % (PANEL, level))
                         else:
                             # Given the time a button would take to come.
-                            self.assertFalse(wait_until(lambda: button()[0], 1.5),
+                            self.assertFalse(wait_until(lambda: button()[0], desktop.QUIET),
                                              "%s, level %s: a button" % (PANEL, level))
                         if SHOTS:
                             os.makedirs(SHOTS, exist_ok=True)

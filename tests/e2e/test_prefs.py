@@ -3,7 +3,6 @@ start, its tabs, the controls that act at once, Save and the two shades."""
 import os
 import shlex
 import subprocess
-import time
 import unittest
 
 import desktop
@@ -67,12 +66,12 @@ class Preferences(unittest.TestCase):
             self.assertTrue(close(shot.pixel(x + width - 3, y + height - 3), DARK, 2))
 
             click_twips(window, *WINDOW_TAB)
-            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "window", 5))
+            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "window"))
             # The window takes the Window page's height: its button row, then a margin.
             _, page_top, _, page_height = control_place("fraWindow")
             _, _, _, row_height = control_place("btnHelp")
             expected = (page_top + page_height + 150 + row_height + 200) // TWIPS_PER_PIXEL
-            self.assertTrue(wait_until(lambda: abs(client_area(window)[3] - expected) <= 1, 5),
+            self.assertTrue(wait_until(lambda: abs(client_area(window)[3] - expected) <= 1),
                             client_area(window))
 
     def test_the_window_opens_whole_on_the_screen_at_twice_the_scale(self):
@@ -91,30 +90,31 @@ class Preferences(unittest.TestCase):
                 left, top, inner_width, inner_height = client_area(window)
                 return (left >= 0 and top > 0 and left + inner_width <= screen_width
                         and top + inner_height <= screen_height)
-            self.assertTrue(wait_until(whole, 5), client_area(window))
+            self.assertTrue(wait_until(whole), client_area(window))
             left, top, _, general_height = client_area(window)
             tab_x, tab_y = control_point("imgFonts")
             run("xdotool", "mousemove", str(left + tab_x * 2 // TWIPS_PER_PIXEL),
                 str(top + tab_y * 2 // TWIPS_PER_PIXEL), "click", "1")
-            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "fonts", 5))
-            self.assertTrue(wait_until(lambda: client_area(window)[3] > general_height, 5),
+            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "fonts"))
+            self.assertTrue(wait_until(lambda: client_area(window)[3] > general_height),
                             client_area(window))
-            self.assertTrue(wait_until(whole, 5), client_area(window))
+            self.assertTrue(wait_until(whole), client_area(window))
             # The About page is taller than the screen at this scale: the window scales
             # down to fit it, as corner resizing does, with Save and Close in reach.
             left, top, _, _ = client_area(window)
             tab_x, tab_y = control_point("imgAbout")
             run("xdotool", "mousemove", str(left + tab_x * 2 // TWIPS_PER_PIXEL),
                 str(top + tab_y * 2 // TWIPS_PER_PIXEL), "click", "1")
-            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "about", 5))
-            time.sleep(0.5)  # the window settles at its new size
-            self.assertTrue(wait_until(whole, 5), client_area(window))
+            self.assertTrue(wait_until(lambda: widget.setting("lastSelectedTab") == "about"))
+            self.assertTrue(wait_until(lambda: whole() and client_area(window)[2]
+                                       < 9090 * 2 // TWIPS_PER_PIXEL), client_area(window))
+            desktop.wait_settled(window)
+            self.assertTrue(whole(), client_area(window))
             left, top, inner_width, inner_height = client_area(window)
-            self.assertLess(inner_width, 9090 * 2 // TWIPS_PER_PIXEL)
             # Close, at the right of the button row, closes the window.
             run("xdotool", "mousemove", str(left + inner_width - inner_width // 12),
                 str(top + inner_height - inner_height * 350 // 11055 // 1), "click", "1")
-            self.assertTrue(wait_until(lambda: not desktop.prefs_windows(), 5),
+            self.assertTrue(wait_until(lambda: not desktop.prefs_windows()),
                             "Close not in reach")
 
     def test_starred_controls_act_on_the_planet_at_once(self):
@@ -123,21 +123,21 @@ class Preferences(unittest.TestCase):
             window = open_from_menu()
 
             click_twips(window, *HIDING_BOX)
-            self.assertTrue(wait_until(lambda: Screenshot().is_background(CX, CY), 5))
+            self.assertTrue(wait_until(lambda: Screenshot().is_background(CX, CY)))
             self.assertEqual(widget.setting("widgetHidden"), "1")
             click_twips(window, *HIDING_BOX)
-            self.assertTrue(wait_until(lambda: close(planet_pixel(), shown, 4), 5))
+            self.assertTrue(wait_until(lambda: close(planet_pixel(), shown, 4)))
 
             # The opacity slider at its lowest: the planet shows through at once.
             click_twips(window, *OPACITY_SLIDER_HANDLE)
             run("xdotool", "key", "Home")
-            faint = wait_until(lambda: not close(planet_pixel(), shown, 10) and planet_pixel(), 5)
+            faint = wait_until(lambda: not close(planet_pixel(), shown, 10) and planet_pixel())
             self.assertTrue(faint)
             self.assertFalse(Screenshot().is_background(CX, CY))
             # Nothing is stored until Save, which writes the file.
             self.assertEqual(widget.setting("opacity"), "100")
             run("xdotool", "key", "alt+s")
-            self.assertTrue(wait_until(lambda: widget.setting("opacity") == "20", 5),
+            self.assertTrue(wait_until(lambda: widget.setting("opacity") == "20"),
                             widget.settings_text())
             self.assertEqual(widget.setting("gaugeSize"), "50")
 
@@ -153,40 +153,43 @@ class Preferences(unittest.TestCase):
                        y + (note_top + note_height + 600) // TWIPS_PER_PIXEL)
             run("xdotool", "mousemove", str(pointer[0]), str(pointer[1] - 4))
             run("xdotool", "mousemove", str(pointer[0]), str(pointer[1]))
-            balloon = wait_until(lambda: tooltip_below(pointer), timeout=5)
+            balloon = wait_until(lambda: tooltip_below(pointer))
             if os.environ.get("ORVO_BALLOON_SCREENSHOT"):
                 Screenshot().save(os.environ["ORVO_BALLOON_SCREENSHOT"])
             self.assertTrue(balloon, "no balloon below the pointer")
             # Off the page, the balloon goes.
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)))
-            self.assertTrue(wait_until(lambda: not tooltip_below(pointer), timeout=5))
+            self.assertTrue(wait_until(lambda: not tooltip_below(pointer)))
             # Over the planet: its hover text.
             run("xdotool", "mousemove", str(int(CX) + 3), str(int(CY) + 3))
-            self.assertTrue(wait_until(lambda: tooltip_below((int(CX) + 3, int(CY) + 3)), timeout=5),
+            self.assertTrue(wait_until(lambda: tooltip_below((int(CX) + 3, int(CY) + 3))),
                             "no hover text on the planet")
 
     def test_corner_resizing_scales_the_window(self):
         with Widget(dict(SETTINGS, lastSelectedTab="about")):
             window = open_from_menu()
             run("xdotool", "windowmove", "--sync", window, "100", "0")
-            time.sleep(0.5)
+            desktop.wait_settled(window)
             x, y, width, height = client_area(window)
             picture_before = picture_width(Screenshot(), x, y, 1)
+            # The box's caption changes once corner resizing is on.
+            left, top, box_width, box_height = (v // TWIPS_PER_PIXEL for v in
+                                                control_place("chkEnableResizing"))
+            caption = (x + left, y + top, x + left + box_width, y + top + box_height)
+            unticked = Screenshot().box(*caption)
             click_twips(window, *control_point("chkEnableResizing", 200))
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: Screenshot().box(*caption) != unticked))
 
             # Drag the grip at the bottom-right corner down to one and a half times the height.
             grip = (x + width - 6, y + height + 3)
-            target = (grip[0] + width // 2, grip[1] + height // 2)
-            run("xdotool", "mousemove", str(grip[0]), str(grip[1]), "mousedown", "1")
-            for step in range(1, 13):
-                run("xdotool", "mousemove", str(grip[0] + (target[0] - grip[0]) * step // 12),
-                    str(grip[1] + (target[1] - grip[1]) * step // 12))
-                time.sleep(0.05)
-            run("xdotool", "mouseup", "1")
-            self.assertTrue(wait_until(lambda: client_area(window)[3] > height * 1.4, 5),
+            desktop.drag(grip[0], grip[1], (width // 2) / 12, (height // 2) / 12, steps=12,
+                         pace_ms=50)
+            # The width follows the height once the drag has ended.
+            self.assertTrue(wait_until(lambda: client_area(window)[3] > height * 1.4
+                                       and abs(client_area(window)[2] / width
+                                               - client_area(window)[3] / height) <= 0.03),
                             client_area(window))
-            time.sleep(1)
+            desktop.wait_settled(window)
             _, _, new_width, new_height = client_area(window)
             shot = Screenshot()
             if os.environ.get("ORVO_RESIZE_SCREENSHOT"):
@@ -204,13 +207,12 @@ class Preferences(unittest.TestCase):
 
     def test_first_start_opens_the_window_once(self):
         with Widget() as widget:
-            self.assertTrue(wait_until(prefs_windows, timeout=10))
+            self.assertTrue(wait_until(prefs_windows))
             self.assertIn("firstTimeRun=false", widget.settings_text())
         # The next start finds the settings and keeps the window closed.
         widget = Widget(SETTINGS)
         with widget:
-            time.sleep(1.5)
-            self.assertEqual(prefs_windows(), [])
+            self.assertFalse(wait_until(prefs_windows, desktop.QUIET))
 
     def test_run_at_startup_writes_an_entry_that_starts_the_widget(self):
         with Widget(dict(SETTINGS, startup="0")) as widget:
@@ -219,7 +221,7 @@ class Preferences(unittest.TestCase):
             run("xdotool", "key", "alt+s")
             entry_path = os.path.join(widget.home.name, ".config", "autostart",
                                       "planetWidget.desktop")
-            self.assertTrue(wait_until(lambda: os.path.exists(entry_path), 5))
+            self.assertTrue(wait_until(lambda: os.path.exists(entry_path)))
             with open(entry_path) as f:
                 entry = f.read()
             self.assertIn("Hidden=false", entry)
@@ -228,13 +230,13 @@ class Preferences(unittest.TestCase):
             self.assertTrue(os.path.samefile(command[0], desktop.PLANET), exec_line)
             widget.process.kill()
             widget.process.wait(timeout=10)
-            self.assertTrue(wait_until(lambda: desktop.visible_windows() == [], timeout=5))
+            self.assertTrue(wait_until(lambda: desktop.visible_windows() == []))
 
             # What the desktop runs at the next log-in starts the widget again.
             started = subprocess.Popen(command, env=widget.env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             try:
-                self.assertTrue(wait_until(desktop.visible_windows, timeout=10))
+                self.assertTrue(wait_until(desktop.visible_windows))
             finally:
                 started.kill()
                 started.wait(timeout=10)

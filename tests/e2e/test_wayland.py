@@ -6,7 +6,6 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 import desktop
@@ -36,7 +35,7 @@ class OnWayland(unittest.TestCase):
             except OSError:
                 return None
             return found and found.group(1)
-        cls.display = wait_until(x_display, timeout=20)
+        cls.display = wait_until(x_display)
         if not cls.display:
             cls.tearDownClass()
             raise AssertionError("Weston with XWayland did not start")
@@ -73,7 +72,7 @@ class OnWayland(unittest.TestCase):
 
     def test_the_widget_is_an_x11_window_on_xwayland(self):
         process = self.start()
-        self.assertTrue(wait_until(self.x_windows, timeout=20),
+        self.assertTrue(wait_until(self.x_windows),
                         "no widget window on the XWayland display")
         self.assertIsNone(process.poll())
 
@@ -81,9 +80,17 @@ class OnWayland(unittest.TestCase):
         # Asked for Wayland itself, Qt's Wayland plugin makes a native Wayland window,
         # which XWayland never sees: what the widget would be without its own choice.
         process = self.start(QT_QPA_PLATFORM="wayland")
-        time.sleep(3)
+
+        def wayland_client():
+            """Qt's Wayland client library is loaded once the plugin is."""
+            try:
+                with open("/proc/%d/maps" % process.pid) as f:
+                    return "libQt6WaylandClient" in f.read()
+            except OSError:
+                return False
+        self.assertTrue(wait_until(lambda: process.poll() is not None or wayland_client()))
         self.assertIsNone(process.poll(), "the Wayland plugin is missing")
-        self.assertEqual(self.x_windows(), [])
+        self.assertFalse(wait_until(self.x_windows, desktop.QUIET))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,8 @@
 """The built widget on a real (virtual) desktop."""
 import os
-import re
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 import desktop
@@ -20,17 +18,27 @@ def settings(**changes):
     return values
 
 
+def disk_faults(shot, zoom, left=300, top=200):
+    """Where the screenshot does not show the planet's disk of that zoom at its place."""
+    cx, cy, r = planet_centre(left, top, zoom)
+    faults = ["planet missing at %d,%d (zoom %s)" % (cx + dx, cy + dy, zoom)
+              for dx, dy in ((0, 0), (r - 6, 0), (-(r - 6), 0), (0, r - 6), (0, -(r - 6)))
+              if shot.is_background(cx + dx, cy + dy)]
+    return faults + ["not transparent at %d,%d (zoom %s)" % (cx + dx, cy + dy, zoom)
+                     for dx, dy in ((r + 4, 0), (-(r + 4), 0), (0, r + 4), (0, -(r + 4)),
+                                    (r * 0.75, r * 0.75))
+                     if 0 <= cx + dx < shot.width and 0 <= cy + dy < shot.height
+                     and not shot.is_background(cx + dx, cy + dy)]
+
+
 class WidgetOnTheDesktop(unittest.TestCase):
     def assertPlanetDisk(self, shot, zoom, left=300, top=200):
-        cx, cy, r = planet_centre(left, top, zoom)
-        for dx, dy in ((0, 0), (r - 6, 0), (-(r - 6), 0), (0, r - 6), (0, -(r - 6))):
-            self.assertFalse(shot.is_background(cx + dx, cy + dy),
-                             "planet missing at %d,%d (zoom %s)" % (cx + dx, cy + dy, zoom))
-        for dx, dy in ((r + 4, 0), (-(r + 4), 0), (0, r + 4), (0, -(r + 4)),
-                       (r * 0.75, r * 0.75)):
-            if 0 <= cx + dx < shot.width and 0 <= cy + dy < shot.height:
-                self.assertTrue(shot.is_background(cx + dx, cy + dy),
-                                "not transparent at %d,%d (zoom %s)" % (cx + dx, cy + dy, zoom))
+        self.assertEqual(disk_faults(shot, zoom, left, top), [])
+
+    def assertDiskComes(self, zoom, left=300, top=200):
+        """The screen shows the disk of that zoom at its place, now or soon."""
+        wait_until(lambda: not disk_faults(Screenshot(), zoom, left, top))
+        self.assertPlanetDisk(Screenshot(), zoom, left, top)
 
     def test_appears_at_its_stored_place_with_its_size_and_no_frame(self):
         with Widget(settings()) as widget:
@@ -61,32 +69,27 @@ class WidgetOnTheDesktop(unittest.TestCase):
             run("xdotool", "mousemove", str(int(cx)), str(int(cy)))
             run("xdotool", "keydown", "ctrl", "click", str(button), "keyup", "ctrl")
             zoom = min(1.2, max(0.05, zoom + step))
-        time.sleep(0.3)
         return zoom
 
     def test_ctrl_wheel_resizes_within_the_limits(self):
         with Widget(settings()) as widget:
             zoom = self.wheel(widget, 0.5, 5, 4)
             self.assertAlmostEqual(zoom, 0.6)
-            self.assertPlanetDisk(Screenshot(), 0.6)
+            self.assertDiskComes(0.6)
             zoom = self.wheel(widget, zoom, 40, 4)
-            self.assertPlanetDisk(Screenshot(), 1.2)
+            self.assertDiskComes(1.2)
             zoom = self.wheel(widget, zoom, 70, 5)
-            self.assertPlanetDisk(Screenshot(), 0.05)
+            self.assertDiskComes(0.05)
             # Without Ctrl the wheel changes nothing.
             cx, cy, _ = planet_centre(300, 200, 0.05)
             run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "4", "click", "4")
-            time.sleep(0.3)
-            self.assertPlanetDisk(Screenshot(), 0.05)
+            self.assertTrue(desktop.holds(lambda: not disk_faults(Screenshot(), 0.05)),
+                            "the wheel without Ctrl resized the planet")
 
     def test_drag_moves_it_and_the_release_stores_the_position(self):
         with Widget(settings()) as widget:
             cx, cy, _ = planet_centre(300, 200, 0.5)
-            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "mousedown", "1")
-            for i in range(1, 11):
-                run("xdotool", "mousemove", str(int(cx + 20 * i)), str(int(cy + 10 * i)))
-                time.sleep(0.02)
-            run("xdotool", "mouseup", "1")
+            desktop.drag(cx, cy, 20, 10)
             # The two keys are written one after the other.
             text = wait_until(lambda: "maximiseFormX= 500" in widget.settings_text()
                               and "maximiseFormY= 300" in widget.settings_text()
@@ -94,7 +97,7 @@ class WidgetOnTheDesktop(unittest.TestCase):
             self.assertIn("maximiseFormX= 500\n", text)
             self.assertIn("maximiseFormY= 300\n", text)
             self.assertEqual(widget.geometry()[:2], (500, 300))
-            self.assertPlanetDisk(Screenshot(), 0.5, 500, 300)
+            self.assertDiskComes(0.5, 500, 300)
 
     def test_fast_drags_follow_the_pointer_exactly(self):
         with Widget(settings()) as widget:
@@ -107,7 +110,7 @@ class WidgetOnTheDesktop(unittest.TestCase):
                     run("xdotool", "mousemove", str(int(cx + dx * i / 20)), str(int(cy + dy * i / 20)))
                 run("xdotool", "mouseup", "1")
                 left, top = left + dx, top + dy
-                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top), 3),
+                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top)),
                                 "drag %d ended at %s, not %s" % (drag, widget.geometry()[:2],
                                                                  (left, top)))
 
@@ -133,7 +136,7 @@ class WidgetOnTheDesktop(unittest.TestCase):
             # Inside the disk on the screen, but beyond it in unscaled window pixels.
             run("xdotool", "mousemove", str(int(x + 2 * cx + 1.3 * r)), str(int(y + 2 * cy)),
                 "click", "3")
-            self.assertTrue(wait_until(lambda: own_windows() - before, 3),
+            self.assertTrue(wait_until(lambda: own_windows() - before),
                             "the right-click did not reach the planet")
             run("xdotool", "key", "Escape")
 
@@ -143,8 +146,8 @@ class WidgetOnTheDesktop(unittest.TestCase):
         with desktop.ClickRecorder() as recorder, Widget(settings()) as widget:
             before = widget.settings_text()
             run("xdotool", "mousemove", "1000", "800", "click", "1")  # in the window, off the planet
-            self.assertEqual(recorder.received(), [("press", 1, 1000, 800),
-                                                   ("release", 1, 1000, 800)])
+            expected = [("press", 1, 1000, 800), ("release", 1, 1000, 800)]
+            self.assertEqual(recorder.received(expected), expected)
             self.assertEqual(widget.settings_text(), before)
             # The same click on the planet is the widget's: it stores the position.
             cx, cy, _ = planet_centre(300, 200, 0.5)
@@ -155,8 +158,7 @@ class WidgetOnTheDesktop(unittest.TestCase):
     def test_f5_applies_an_edited_settings_file_and_leaves_one_window(self):
         with Widget(settings()) as widget:
             cx, cy, _ = planet_centre(300, 200, 0.5)
-            run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
-            wait_until(lambda: "maximiseFormX= 300" in widget.settings_text())
+            widget.click_storing_place(cx, cy)
             widget.write_settings(settings(gaugeSize="80", maximiseFormX="400"))
             old = widget.window
             run("xdotool", "key", "--clearmodifiers", "F5")
@@ -164,9 +166,9 @@ class WidgetOnTheDesktop(unittest.TestCase):
             widget.window = wait_until(
                 lambda: next((w for w in desktop.visible_windows() if w != old), None))
             self.assertTrue(widget.window, "not reloaded")
-            time.sleep(0.5)
-            self.assertEqual(widget.geometry()[:2], (400, 200))
-            self.assertPlanetDisk(Screenshot(), 0.8, 400, 200)
+            self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (400, 200)),
+                            widget.geometry())
+            self.assertDiskComes(0.8, 400, 200)
             self.assertEqual(len(desktop.visible_windows()), 1)
             self.assertIsNone(widget.process.poll())
 
@@ -258,11 +260,10 @@ class WidgetOnTheDesktop(unittest.TestCase):
         for attempt in range(3):
             for level, state in (("0", "_NET_WM_STATE_BELOW"), ("2", "_NET_WM_STATE_ABOVE")):
                 with Widget(settings(windowLevel=level, showTaskbar="1")) as widget:
-                    for look in range(2):
-                        states = run("xprop", "-id", widget.window, "_NET_WM_STATE").stdout
-                        self.assertIn(state, states, "windowLevel %s, attempt %d, look %d"
-                                      % (level, attempt, look))
-                        time.sleep(0.5)
+                    # And it keeps it.
+                    self.assertTrue(desktop.holds(lambda: state in run(
+                        "xprop", "-id", widget.window, "_NET_WM_STATE").stdout),
+                        "windowLevel %s, attempt %d" % (level, attempt))
 
     def test_first_start_creates_the_settings(self):
         with Widget() as widget:

@@ -3,17 +3,15 @@
 all other windows, that it still answers the mouse and the keyboard."""
 import os
 import subprocess
-import time
 import unittest
 
 import desktop
-from desktop import (Screenshot, Widget, WindowWatcher, choose_window_level, follow_window,
-                     open_preferences, planet_centre, run, wait_until)
+from desktop import (LEVEL_STATES, Screenshot, Widget, WindowWatcher, choose_window_level,
+                     follow_window, holds, open_preferences, planet_centre, run, wait_until)
 
 WM = os.environ.get("ORVO_WM", "openbox")
 LEFT, TOP, ZOOM = 300, 50, 0.5
 CX, CY, R = planet_centre(LEFT, TOP, ZOOM)
-LEVEL_STATES = {"0": "_NET_WM_STATE_BELOW", "1": None, "2": "_NET_WM_STATE_ABOVE"}
 # An ordinary window over the planet's centre, in a colour the planet does not have.
 COVER_COLOUR = (0xff, 0x00, 0xff)
 
@@ -43,9 +41,13 @@ def covered(shot, cx=CX, cy=CY):
     return desktop.close(shot.pixel(cx, cy), COVER_COLOUR, 6)
 
 
-def show_desktop(on):
+def show_desktop(on, cover):
+    """Show Desktop on or off; waits until the ordinary window has gone or come back
+    (window managers hide and show windows over a few frames)."""
     run("wmctrl", "-k", "on" if on else "off")
-    time.sleep(1.0)  # window managers hide and show windows over a few frames
+    if not wait_until(lambda: cover.shown() != on):
+        raise AssertionError("Show Desktop %s did not %s the ordinary window"
+                             % ("on" if on else "off", "hide" if on else "show"))
 
 
 def window_states(window):
@@ -69,7 +71,8 @@ class OrdinaryWindow:
         # Where the window manager put it (some place new windows themselves).
         run("xdotool", "windowmove", self.window, str(left), str(top))
         run("xdotool", "windowactivate", "--sync", self.window, check=False)
-        time.sleep(0.5)
+        if not wait_until(self.shown):
+            raise AssertionError("the ordinary window is not on screen")
         return self
 
     def shown(self):
@@ -81,12 +84,15 @@ class OrdinaryWindow:
         self.process.wait(timeout=10)
 
 
-def planet_hidden_during_show_desktop(cover):
-    """Show Desktop on: whether the planet went, and whether the ordinary window went."""
-    show_desktop(True)
-    shot = Screenshot()
-    result = (not planet_at(shot), not cover.shown())
-    show_desktop(False)
+def planet_follows_show_desktop(cover, hidden):
+    """Show Desktop on, then off: whether the planet went (when it should go) or stayed
+    (when it should stay)."""
+    show_desktop(True, cover)
+    if hidden:
+        result = bool(wait_until(lambda: not planet_at(Screenshot())))
+    else:
+        result = holds(lambda: planet_at(Screenshot()))
+    show_desktop(False, cover)
     return result
 
 
@@ -96,15 +102,14 @@ def reload_with(widget, at=(CX - R / 2, CY), **changes):
     window."""
     old = widget.window
     # The click stores the position, so the file is edited after it.
-    run("xdotool", "mousemove", str(int(at[0])), str(int(at[1])), "click", "1")
-    time.sleep(0.5)
+    widget.click_storing_place(*at)
     widget.write_settings(settings(**changes))
     run("xdotool", "key", "--clearmodifiers", "F5")
     widget.window = wait_until(
         lambda: next((w for w in desktop.visible_windows() if w != old), None))
     if not widget.window:
         raise AssertionError("F5 did not reload the widget")
-    time.sleep(1.0)
+    widget.wait_drawn()
 
 
 # Show Desktop and the window levels: below all others the widget belongs to the
@@ -126,7 +131,7 @@ class UnderTheWindowManager(unittest.TestCase):
         # Taken before any window is opened (some window managers fade closed windows
         # out); one that paints the desktop itself may not have done so yet.
         Desktop.shot = wait_until(lambda: (lambda shot: shot.pixel(CX, CY) != (0, 0, 0) and shot)(
-            Screenshot()), timeout=10)
+            Screenshot()))
         if not Desktop.shot:
             raise AssertionError("the desktop stays black")
 
@@ -141,35 +146,37 @@ class UnderTheWindowManager(unittest.TestCase):
             with self.subTest(wm=WM, level=level, taskbar=taskbar), \
                     Widget(settings(windowLevel=level, showTaskbar=taskbar)) as widget:
                 self.assertEqual(widget.geometry(), (LEFT, TOP, *desktop.window_size(ZOOM)))
-                time.sleep(1.0)
-                self.assertEqual(widget.geometry()[:2], (LEFT, TOP), "moved after appearing")
+                self.assertTrue(holds(lambda: widget.geometry()[:2] == (LEFT, TOP)),
+                                "moved after appearing")
                 with OrdinaryWindow() as cover:
                     # Below all others the planet is under the ordinary window; above
                     # all others it is over it; at the normal level the window that was
                     # activated last is on top.
                     if level == "2":
-                        self.assertTrue(planet_at(Screenshot()), "not above the ordinary window")
+                        self.assertTrue(wait_until(lambda: planet_at(Screenshot())),
+                                        "not above the ordinary window")
                     else:
-                        self.assertTrue(covered(Screenshot()), "not below the ordinary window")
-                    show_desktop(True)
-                    self.assertFalse(cover.shown(), "Show Desktop did not hide the ordinary window")
-                    shot = Screenshot()
-                    self.assertEqual(not planet_at(shot), hidden,
-                                     "hidden" if hidden is False else "shown")
-                    if not hidden:
+                        self.assertTrue(wait_until(lambda: covered(Screenshot())),
+                                        "not below the ordinary window")
+                    show_desktop(True, cover)
+                    if hidden:
+                        self.assertTrue(wait_until(lambda: not planet_at(Screenshot())), "shown")
+                    else:
+                        self.assertTrue(holds(lambda: planet_at(Screenshot())), "hidden")
                         self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
-                    show_desktop(False)
-                    self.assertTrue(cover.shown())
-                    self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
+                    show_desktop(False, cover)
+                    self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP)))
                     self.assertLevel(widget.window, level)
                     if level == "2":
-                        self.assertTrue(planet_at(Screenshot()), "not back above")
+                        self.assertTrue(wait_until(lambda: planet_at(Screenshot())),
+                                        "not back above")
                     else:
                         # Below, or among the windows under the one activated last.
-                        self.assertTrue(covered(Screenshot()), "not back below")
+                        self.assertTrue(wait_until(lambda: covered(Screenshot())),
+                                        "not back below")
                     # The planet is back where it was.
                     run("xdotool", "windowminimize", "--sync", cover.window, check=False)
-                    self.assertTrue(wait_until(lambda: planet_at(Screenshot()), 5), "lost")
+                    self.assertTrue(wait_until(lambda: planet_at(Screenshot())), "lost")
 
     def test_every_start_maps_one_window_once(self):
         # The window is made with its type, taskbar button and level: no window is
@@ -180,8 +187,7 @@ class UnderTheWindowManager(unittest.TestCase):
         for changes in variants:
             with self.subTest(changes=changes), WindowWatcher() as watcher, \
                     Widget(None if changes is None else settings(**changes)) as widget:
-                time.sleep(1.0)  # a replacement would come within this
-                lines = watcher.drain()
+                lines = watcher.drain(settle=desktop.QUIET)  # a replacement would come
                 mapped = [line for line in lines if line.startswith("map ")
                           and line.endswith(" planet Widget")]
                 self.assertEqual(len(mapped), 1, lines)
@@ -201,23 +207,19 @@ class UnderTheWindowManager(unittest.TestCase):
             self.assertNotIn("WINDOW=%s\n" % widget.window, location)
 
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-            self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY), 5), "no menu")
+            self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY)), "no menu")
             run("xdotool", "key", "Escape")
-            time.sleep(0.3)
+            self.assertTrue(wait_until(lambda: not desktop.menu_open(CX, CY)))
 
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)),
                 "click", "--repeat", "2", "--delay", "80", "1")
             marker = os.path.join(widget.home.name, marker_name)
-            self.assertTrue(wait_until(lambda: os.path.exists(marker), 5), "no double-click")
+            self.assertTrue(wait_until(lambda: os.path.exists(marker)), "no double-click")
 
-            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "mousedown", "1")
-            for i in range(1, 11):
-                run("xdotool", "mousemove", str(int(CX + 20 * i)), str(int(CY + 10 * i)))
-                time.sleep(0.02)
-            run("xdotool", "mouseup", "1")
+            desktop.drag(CX, CY, 20, 10)
             left, top = LEFT + 200, TOP + 100
             self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % left
-                                       and widget.setting("maximiseFormY") == " %d" % top, 5),
+                                       and widget.setting("maximiseFormY") == " %d" % top),
                             widget.settings_text())
             self.assertEqual(widget.geometry()[:2], (left, top))
             cx, cy, _ = planet_centre(left, top, ZOOM)
@@ -228,22 +230,22 @@ class UnderTheWindowManager(unittest.TestCase):
                 run("xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl")
             bigger_x, bigger_y, bigger_r = planet_centre(left, top, 0.6)
             self.assertTrue(wait_until(lambda: not Desktop.empty(
-                Screenshot(), bigger_x + bigger_r - 10, bigger_y), 5), "Ctrl+wheel did not resize")
+                Screenshot(), bigger_x + bigger_r - 10, bigger_y)), "Ctrl+wheel did not resize")
 
             reload_with(widget, at=(cx, cy), windowLevel="0", gaugeSize="80")
-            self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP), 5))
+            self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (LEFT, TOP)))
             self.assertLevel(widget.window, "0")
 
     def test_a_reload_switches_the_behaviour(self):
         with Widget(settings(windowLevel="1", showTaskbar="1")) as widget, \
                 OrdinaryWindow() as cover:
-            self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
+            self.assertTrue(planet_follows_show_desktop(cover, hidden=True))
             reload_with(widget, windowLevel="0", showTaskbar="1")
             self.assertLevel(widget.window, "0")
-            self.assertEqual(planet_hidden_during_show_desktop(cover), (False, True))
+            self.assertTrue(planet_follows_show_desktop(cover, hidden=False))
             reload_with(widget, windowLevel="2", showTaskbar="1")
             self.assertLevel(widget.window, "2")
-            self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
+            self.assertTrue(planet_follows_show_desktop(cover, hidden=True))
             self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
 
     def test_save_in_the_preferences_switches_the_behaviour(self):
@@ -251,15 +253,13 @@ class UnderTheWindowManager(unittest.TestCase):
                 OrdinaryWindow() as cover:
             prefs = open_preferences(CX - R / 2, CY)
             choose_window_level(prefs, "Home")  # the list's first entry: below all others
-            self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "0", 5))
-            follow_window(widget)
-            self.assertLevel(widget.window, "0")
-            self.assertEqual(planet_hidden_during_show_desktop(cover), (False, True))
+            self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "0"))
+            follow_window(widget, "0")
+            self.assertTrue(planet_follows_show_desktop(cover, hidden=False))
             choose_window_level(prefs, "End")  # on top of all others
-            self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "2", 5))
-            follow_window(widget)
-            self.assertLevel(widget.window, "2")
-            self.assertEqual(planet_hidden_during_show_desktop(cover), (True, True))
+            self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "2"))
+            follow_window(widget, "2")
+            self.assertTrue(planet_follows_show_desktop(cover, hidden=True))
             self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
 
 

@@ -6,7 +6,6 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 import zipfile
 
@@ -53,10 +52,7 @@ def window_under(x, y):
 
 
 def open_preferences():
-    run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-    time.sleep(1.0)
-    run("xdotool", "key", "Down", "Down", "Return")  # About, then Widget Preferences
-    return only(desktop.PREFS_CAPTION)
+    return desktop.open_preferences(CX, CY, find=lambda: windows_named(desktop.PREFS_CAPTION))
 
 
 class WindowsProgram(unittest.TestCase):
@@ -82,7 +78,7 @@ class WindowsProgram(unittest.TestCase):
         with self.widget() as widget:
             self.assertEqual(widget.geometry()[:2], (0, 0))  # the work area's top-left
             prefs = only(desktop.PREFS_CAPTION)
-            time.sleep(1.0)
+            desktop.wait_settled(prefs)
             keep("first-start")
             cx, cy, _ = planet_centre(0, 0, 0.25)
             self.assertFalse(background_at(cx, cy), "no planet")
@@ -95,10 +91,10 @@ class WindowsProgram(unittest.TestCase):
         with self.widget(settings()) as widget:
             self.assertEqual(widget.geometry()[:2], (LEFT, TOP))
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "3")
-            self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY), 5), "no menu")
+            self.assertTrue(wait_until(lambda: desktop.menu_open(CX, CY)), "no menu")
             keep("menu")
             run("xdotool", "key", "Escape")
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: not desktop.menu_open(CX, CY)))
             shot = Screenshot()
             self.assertFalse(shot.is_background(CX, CY), "no planet")
             for dx, dy in ((R + 6, 0), (0, R + 6), (R * 0.8, R * 0.8), (500, 500)):
@@ -106,33 +102,30 @@ class WindowsProgram(unittest.TestCase):
                                 "not see-through at %+d,%+d" % (dx, dy))
             keep("widget")
             # A drag stores the new place with its leading space.
-            run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "mousedown", "1")
-            for i in range(1, 11):
-                run("xdotool", "mousemove", str(int(CX + 20 * i)), str(int(CY + 10 * i)))
-                time.sleep(0.03)
-            run("xdotool", "mouseup", "1")
+            desktop.drag(CX, CY, 20, 10, pace_ms=30)
             self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % (LEFT + 200)
-                                       and widget.setting("maximiseFormY") == " %d" % (TOP + 100), 5),
+                                       and widget.setting("maximiseFormY") == " %d" % (TOP + 100)),
                             widget.settings_bytes())
             left, top = LEFT + 200, TOP + 100
             cx, cy, _ = planet_centre(left, top, ZOOM)
             self.assertFalse(background_at(cx, cy), "the planet did not move")
             # Ctrl+wheel: five lines make it 0.1 larger.
-            for _ in range(5):
-                run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "keydown", "ctrl", "click",
-                    "4", "keyup", "ctrl")
-                time.sleep(0.1)
+            run("xdotool", "mousemove", str(int(cx)), str(int(cy)))
+            desktop.ctrl_wheel(4, 5, pace_ms=100)
             bx, by, br = planet_centre(left, top, 0.6)
-            self.assertTrue(wait_until(lambda: not background_at(bx + br - 8, by), 5),
+            self.assertTrue(wait_until(lambda: not background_at(bx + br - 8, by)),
                             "Ctrl+wheel did not resize")
             # F5 reloads an edited file.
+            # The click stores the place (the keyboard to the widget), then the file is
+            # edited.
             widget.write_settings(settings(maximiseFormX="100", maximiseFormY="100"))
             run("xdotool", "mousemove", str(int(cx)), str(int(cy)), "click", "1")
-            time.sleep(0.5)
+            self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % left
+                                       and widget.setting("maximiseFormY") == " %d" % top))
             widget.write_settings(settings(maximiseFormX="100", maximiseFormY="100"))
             run("xdotool", "key", "F5")
             fx, fy, _ = planet_centre(100, 100, ZOOM)
-            self.assertTrue(wait_until(lambda: not background_at(fx, fy), 10), "F5 did not reload")
+            self.assertTrue(wait_until(lambda: not background_at(fx, fy)), "F5 did not reload")
             self.assertTrue(background_at(cx + 60, cy + 60))
 
     def test_ctrl_wheel_leaves_nothing_outside_the_planet(self):
@@ -140,15 +133,13 @@ class WindowsProgram(unittest.TestCase):
             # Wine sends the wheel to the window with the keyboard: a click gives it.
             run("xdotool", "mousemove", str(int(CX)), str(int(CY)), "click", "1")
             for button in ("4", "5"):  # 20 lines larger (to zoom 0.9), then 20 back
-                for _ in range(20):
-                    run("xdotool", "keydown", "ctrl", "click", button, "keyup", "ctrl")
-                    time.sleep(0.05)
+                desktop.ctrl_wheel(button, 20)
                 if button == "4":
                     bx, by, big_r = planet_centre(LEFT, TOP, 0.9)
-                    self.assertTrue(wait_until(lambda: not background_at(bx + big_r - 8, by), 5),
+                    self.assertTrue(wait_until(lambda: not background_at(bx + big_r - 8, by)),
                                     "Ctrl+wheel did not resize")
-            self.assertTrue(wait_until(lambda: not background_at(CX + R - 8, CY), 5))
-            wait_until(lambda: background_at(CX + R + 30, CY), 5)
+            self.assertTrue(wait_until(lambda: not background_at(CX + R - 8, CY)))
+            wait_until(lambda: background_at(CX + R + 30, CY))
             keep("after-ctrl-wheel")
             shot = Screenshot()
             self.assertFalse(shot.is_background(CX, CY), "no planet")
@@ -167,24 +158,21 @@ class WindowsProgram(unittest.TestCase):
             self.assertEqual(window_under(CX + R + 20, CY), desktop_window)
 
     def test_save_and_the_run_key(self):
-        with self.widget(settings(lastSelectedTab="general", startup="0")):
+        with self.widget(settings(lastSelectedTab="general", startup="0")) as widget:
             prefs = open_preferences()
-            time.sleep(1.0)
             keep("preferences")
             if SHOTS:  # every page, to look at
                 for tab in ("General", "Config", "Fonts", "Sounds", "Position", "Development",
-                            "Window", "About"):
+                            "Window", "About", "General"):
                     desktop.click_twips(prefs, *desktop.control_point("img" + tab))
-                    time.sleep(0.6)
+                    wait_until(lambda: widget.setting("lastSelectedTab") == tab.lower())
+                    desktop.wait_settled(prefs)
                     keep("preferences-" + tab.lower())
-                desktop.click_twips(prefs, *desktop.control_point("imgGeneral"))
-                time.sleep(0.6)
             # "Run this widget at Windows Startup" is the first check box of General.
             desktop.click_twips(prefs, *desktop.control_point("chkGenStartup", 100))
-            time.sleep(0.5)
             run("xdotool", "key", "alt+s")
             self.assertTrue(wait_until(
-                lambda: self.prefix.reg_value(RUN_KEY, "planetWidget"), 10), "no Run value")
+                lambda: self.prefix.reg_value(RUN_KEY, "planetWidget")), "no Run value")
             value = self.prefix.reg_value(RUN_KEY, "planetWidget")
             self.assertIn("planet.exe", value, self.prefix.reg("query", RUN_KEY).stdout)
             self.assertEqual(value.strip('"').lower(),
@@ -216,7 +204,7 @@ class WindowsProgram(unittest.TestCase):
                 run("xdotool", "mousemove", str(int(CX)), str(int(CY)),
                     "click", "--repeat", "2", "--delay", "80", "1")
                 log = wait_until(lambda: [p + ".log" for p in (spaced, plain)
-                                          if os.path.exists(p + ".log")], 20)
+                                          if os.path.exists(p + ".log")])
                 self.assertTrue(log, "nothing ran: %s" % command)
                 with open(log[0]) as f:
                     self.assertEqual(f.read().splitlines(), arguments, command)
@@ -243,10 +231,9 @@ class WindowsProgram(unittest.TestCase):
             for level, covered in (("2", False), ("0", True)):
                 with self.widget(settings(windowLevel=level)):
                     run("xdotool", "windowactivate", "--sync", window, check=False)
-                    time.sleep(1.0)
-                    pixel = Screenshot().pixel(CX, CY)
-                    self.assertEqual(desktop.close(pixel, (0xff, 0, 0xff), 6), covered,
-                                     "level %s: %s" % (level, pixel))
+                    self.assertTrue(wait_until(lambda: desktop.close(
+                        Screenshot().pixel(CX, CY), (0xff, 0, 0xff), 6) == covered),
+                        "level %s: %s" % (level, Screenshot().pixel(CX, CY)))
         finally:
             cover.kill()
             cover.wait()
@@ -267,23 +254,24 @@ class WindowsProgram(unittest.TestCase):
             run("xdotool", "windowsize", "--sync", window, "180", "200", check=False)
             run("xdotool", "windowmove", "--sync", window, str(int(covered[0] - 60)),
                 str(int(covered[1] - 60)), check=False)
-            self.assertTrue(wait_until(white, 10), "Notepad not over the planet's place")
+            self.assertTrue(wait_until(white), "Notepad not over the planet's place")
             with self.widget(settings(windowLevel="2", lastSelectedTab="window",
                                       formXPos="16500", formYPos="1500")) as widget:
-                self.assertTrue(wait_until(lambda: not white(), 10), "not above Notepad")
+                self.assertTrue(wait_until(lambda: not white()), "not above Notepad")
                 prefs = open_preferences()
                 with desktop.PixelSampler(*shown) as sampler:
                     desktop.choose_window_level(prefs, "Home")  # below all others
-                    self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "0",
-                                               10))
-                    time.sleep(0.5)
+                    self.assertTrue(wait_until(lambda: widget.setting("windowLevel") == "0"))
+                    # Samples across the change of level, which follows the write.
+                    written = len(sampler.colours)
+                    wait_until(lambda: len(sampler.colours) >= written + 25)
                 missing = [c for c in sampler.colours if desktop.close(c, desktop.BACKGROUND, 6)]
                 self.assertGreater(len(sampler.colours), 20)
                 self.assertEqual(missing, [], "%d of %d samples without the planet"
                                  % (len(missing), len(sampler.colours)))
                 # Wine restacks its X windows when one is activated.
                 run("xdotool", "windowactivate", "--sync", window, check=False)
-                self.assertTrue(wait_until(white, 10), "not below Notepad")
+                self.assertTrue(wait_until(white), "not below Notepad")
         finally:
             notepad.kill()
             notepad.wait()
@@ -297,23 +285,21 @@ class WindowsProgram(unittest.TestCase):
         try:
             with self.widget(settings(formXPos="9900", formYPos="3000")) as widget:
                 x, y, _, _ = widget.geometry()
-                run("xdotool", "mousemove", str(x + 2 * int(CX - LEFT)),
-                    str(y + 2 * int(CY - TOP)), "click", "3")
-                time.sleep(1.0)
-                run("xdotool", "key", "Down", "Down", "Return")  # Widget Preferences
-                prefs = only(desktop.PREFS_CAPTION)
+                prefs = desktop.open_preferences(
+                    x + 2 * int(CX - LEFT), y + 2 * int(CY - TOP),
+                    find=lambda: windows_named(desktop.PREFS_CAPTION))
                 screen_width, screen_height = desktop.screen_size()
 
                 def on_screen():
                     left, top, width, height = desktop.client_area(prefs)
                     return left >= 0 and top >= 0 and left + width <= screen_width
-                self.assertTrue(wait_until(on_screen, 10), desktop.client_area(prefs))
+                self.assertTrue(wait_until(on_screen), desktop.client_area(prefs))
                 keep("preferences-192-dpi")
                 left, top, width, height = desktop.client_area(prefs)
                 close = (left + width - 2 * 55, top + height - 2 * (200 + 190) // 15)
                 self.assertLess(close[1], screen_height)
                 run("xdotool", "mousemove", str(close[0]), str(close[1]), "click", "1")
-                self.assertTrue(wait_until(lambda: not windows_named(desktop.PREFS_CAPTION), 10),
+                self.assertTrue(wait_until(lambda: not windows_named(desktop.PREFS_CAPTION)),
                                 "Close not in reach")
         finally:
             self.prefix.reg("add", desktop_key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96",
@@ -323,7 +309,7 @@ class WindowsProgram(unittest.TestCase):
         with self.widget(settings(widgetHidden="0")) as widget:
             self.prefix.wine(PLANET, "unhide", timeout=60)
             # The request lands in the file and the running copy takes it away again.
-            self.assertTrue(wait_until(lambda: widget.setting("unhide") is None, 15))
+            self.assertTrue(wait_until(lambda: widget.setting("unhide") is None))
             self.assertEqual(len(desktop.visible_windows()), 1)
 
     def test_a_broken_settings_file_is_reported(self):
@@ -336,7 +322,7 @@ class WindowsProgram(unittest.TestCase):
             self.assertIn("Error 75 (Path/File access error) in procedure getToolSettingsFile "
                           "of Module modMain", desktop.message_text(box).replace("\n", " "))
             run("xdotool", "windowactivate", "--sync", box, "key", "Return", check=False)
-            widget.window = wait_until(widget.new_window, timeout=30)
+            widget.window = wait_until(widget.new_window)
             self.assertTrue(widget.window, "no planet after the report")
             widget.stop()
         finally:
@@ -378,15 +364,14 @@ class WindowsPackages(unittest.TestCase):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         self.assertEqual(widget.process.wait(timeout=30), 0)  # the old copy ended
         self.assertEqual(widget.setting("maximiseFormX"), " %d" % LEFT)
-        self.assertTrue(wait_until(lambda: [w for w in desktop.visible_windows() if w != before],
-                                   60), "the new copy did not start")
-        self.assertTrue(wait_until(lambda: not background_at(CX, CY), 30), "no planet")
+        self.assertTrue(wait_until(lambda: [w for w in desktop.visible_windows() if w != before]), "the new copy did not start")
+        self.assertTrue(wait_until(lambda: not background_at(CX, CY)), "no planet")
         # Uninstalled while it runs: the widget goes, then every file but the settings.
         self.prefix.reg("add", RUN_KEY, "/v", "planetWidget", "/t", "REG_SZ", "/d",
                         self.prefix.windows_path(planet), "/f")
         self.prefix.wine(os.path.join(folder, "Uninstall.exe"), "/S", timeout=120)
         self.prefix.wait_idle()
-        self.assertTrue(wait_until(lambda: not os.path.exists(folder), 30), os.listdir(folder)
+        self.assertTrue(wait_until(lambda: not os.path.exists(folder)), os.listdir(folder)
                         if os.path.exists(folder) else "")
         self.assertEqual(desktop.visible_windows(), [])
         self.assertIsNone(self.prefix.reg_value(RUN_KEY, "planetWidget"))
@@ -410,20 +395,27 @@ class WindowsPackages(unittest.TestCase):
                 return desktop.planet_colours(shot.pixel(x + px, y + py)
                                               for px in range(20, 145, 6)
                                               for py in range(50, 176, 6))
-            self.assertTrue(wait_until(our_picture, 20), "no planet on the welcome page")
+            self.assertTrue(wait_until(our_picture), "no planet on the welcome page")
             keep("installer-welcome")
-            run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
-            time.sleep(1.0)
+
+            def next_page():
+                """Return, and the page that follows it."""
+                x, y, width, height = desktop.client_area(window)
+                page = Screenshot().box(x, y, x + width, y + height)
+                run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
+                if not wait_until(lambda: Screenshot().box(x, y, x + width, y + height) != page):
+                    raise AssertionError("Return did not turn the page")
+                desktop.settled_screenshot(x, y, x + width, y + height)
+            next_page()
             keep("installer-licence")
             self.assertFalse(our_picture())
-            for _ in range(2):  # I Agree, then Install into the offered folder
-                run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
-                time.sleep(1.0)
-            self.assertTrue(wait_until(our_picture, 60), "no planet on the finish page")
+            next_page()  # I Agree
+            run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
+            self.assertTrue(wait_until(our_picture), "no planet on the finish page")
             keep("installer-finish")
             run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
             self.assertEqual(setup.wait(timeout=60), 0)
-            self.assertTrue(wait_until(lambda: not background_at(CX, CY), 60),
+            self.assertTrue(wait_until(lambda: not background_at(CX, CY)),
                             "the finish page did not start the widget")
         finally:
             if setup.poll() is None:

@@ -5,9 +5,8 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
-from desktop import CAPTION, run, visible_windows, wait_until
+from desktop import CAPTION, drawn_in, run, settled_screenshot, visible_windows, wait_until
 
 WINE = shutil.which("wine64") or shutil.which("wine") or "wine"
 # A sans-serif face for the dialog fonts: a new prefix has none behind them. The
@@ -108,7 +107,10 @@ class WindowsWidget:
             self.window = wait_until(self.new_window, timeout=60)
             if not self.window:
                 raise AssertionError("the widget window did not appear under Wine")
-            time.sleep(1.5)  # the first frames
+            # Its first frames.
+            x, y, width, height = self.geometry()
+            wait_until(lambda: drawn_in(x, y, width, height), step=0.1)
+            settled_screenshot(x, y, x + width, y + height)
         return self
 
     def new_window(self):

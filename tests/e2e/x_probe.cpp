@@ -13,7 +13,9 @@
 //   orvo_x_probe windows
 //     Prints "ready", then what happens to the top-level windows of every client, those
 //     a window manager manages and those it does not (override-redirect):
-//     "create WINDOW", "map WINDOW NAME", "destroy WINDOW".
+//     "create WINDOW", "map WINDOW NAME", "unmap WINDOW", "destroy WINDOW". Windows made
+//     before the probe started count from their next map (a menu or a list that opens
+//     again, say).
 //
 // Every line is flushed at once; the probe runs until it is killed.
 #include <xcb/xcb.h>
@@ -157,18 +159,24 @@ int windows(xcb_connection_t* c, xcb_screen_t* screen) {
             }
             case XCB_MAP_NOTIFY: {
                 auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-                if (map->event == map->window && mapped.count(map->window)) reportMap(map->window);
+                if (map->event == screen->root && !mapped.count(map->window)) {
+                    const uint32_t mask[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+                    xcb_change_window_attributes(c, map->window, XCB_CW_EVENT_MASK, mask);
+                    mapped[map->window] = false;
+                }
+                if (mapped.count(map->window)) reportMap(map->window);
                 break;
             }
             case XCB_UNMAP_NOTIFY: {
                 auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event.get());
-                if (unmap->event == unmap->window && mapped.count(unmap->window))
-                    mapped[unmap->window] = false;
+                if (!mapped.count(unmap->window) || !mapped[unmap->window]) break;
+                mapped[unmap->window] = false;
+                say("unmap %u\n", unmap->window);
                 break;
             }
             case XCB_DESTROY_NOTIFY: {
                 auto* destroy = reinterpret_cast<xcb_destroy_notify_event_t*>(event.get());
-                if (destroy->event != destroy->window || !mapped.count(destroy->window)) break;
+                if (!mapped.count(destroy->window)) break;
                 mapped.erase(destroy->window);
                 say("destroy %u\n", destroy->window);
                 break;
