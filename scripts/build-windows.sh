@@ -11,10 +11,12 @@ cd "$(dirname "$0")/.."
 # ORVO_QT_WINDOWS names another Qt for Windows (its install folder) to build with.
 qt=${ORVO_QT_WINDOWS:-$(scripts/build-qt-windows.sh)}
 
-# The picture, sound and help page generators run on this machine.
-cmake -S . -B build-windows/host -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=OFF \
+# The picture, sound and help page generators run on this machine, and so does the X
+# client the tests under Wine watch windows with.
+cmake -S . -B build-windows/host -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=ON \
       -DORVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-windows/host --target orvo_artwork orvo_sounds orvo_prefs_docs -j"$(nproc)"
+cmake --build build-windows/host --target orvo_artwork orvo_sounds orvo_prefs_docs orvo_x_probe \
+      -j"$(nproc)"
 
 # A build folder configured with another Qt starts its configuration afresh.
 if [ -f build-windows/CMakeCache.txt ] &&

@@ -653,17 +653,19 @@ class WindowWatcher(ProbeOutput):
         super().__init__("windows")
         self.seen = []
 
-    def wait_for(self, kind, window=None, timeout=DEADLINE):
-        """The next line of that kind ("map", "unmap", ...), of that window if given,
-        or None by the deadline; the lines before it are kept in `seen`."""
+    def wait_for(self, kind, window=None, name=None, timeout=DEADLINE):
+        """The next line of that kind ("map", "unmap", ...), of that window and of a
+        window of that name (a map's) if given, or None by the deadline; the lines before
+        it are kept in `seen`."""
         deadline = time.monotonic() + timeout
         while (left := deadline - time.monotonic()) > 0:
             line = self.next_line(left)
             if line is None:
                 break
             self.seen.append(line)
-            words = line.split()
-            if words[0] == kind and window in (None, words[1]):
+            words = line.split(maxsplit=2)
+            if words[0] == kind and window in (None, words[1]) and \
+                    name in (None, (words[2:] or [""])[0]):
                 return line
         return None
 

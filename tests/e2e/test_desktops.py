@@ -170,7 +170,9 @@ class OnTheDesktop(unittest.TestCase):
                 self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % left
                                            and widget.setting("maximiseFormY") == " %d" % top),
                                 what + ": " + widget.settings_text())
-                self.assertEqual(widget.geometry()[:2], (left, top), what)
+                # (A window manager may move a window a while after it was asked to.)
+                self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top)),
+                                "%s: at %s" % (what, widget.geometry()))
                 self.assertTrue(wait_until(lambda: planet_shown(Screenshot(), left, top, 0.44)),
                                 what + ": not shown there")
                 # F5 on the disk reloads the file: the stored place, the file's size.

@@ -96,7 +96,8 @@ class WidgetOnTheDesktop(unittest.TestCase):
                               and widget.settings_text())
             self.assertIn("maximiseFormX= 500\n", text)
             self.assertIn("maximiseFormY= 300\n", text)
-            self.assertEqual(widget.geometry()[:2], (500, 300))
+            self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (500, 300)),
+                            widget.geometry())
             self.assertDiskComes(0.5, 500, 300)
 
     def test_fast_drags_follow_the_pointer_exactly(self):

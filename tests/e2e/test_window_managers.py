@@ -221,7 +221,8 @@ class UnderTheWindowManager(unittest.TestCase):
             self.assertTrue(wait_until(lambda: widget.setting("maximiseFormX") == " %d" % left
                                        and widget.setting("maximiseFormY") == " %d" % top),
                             widget.settings_text())
-            self.assertEqual(widget.geometry()[:2], (left, top))
+            self.assertTrue(wait_until(lambda: widget.geometry()[:2] == (left, top)),
+                            widget.geometry())
             cx, cy, _ = planet_centre(left, top, ZOOM)
             self.assertFalse(Desktop.empty(Screenshot(), cx, cy), "the planet did not move")
 

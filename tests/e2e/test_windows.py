@@ -358,13 +358,16 @@ class WindowsPackages(unittest.TestCase):
         self.assertFalse(background_at(CX, CY), "the installed program shows no planet")
         # Installed again over the running widget: it is closed as Quit closes it (its
         # place stored), the files are replaced, and the new one runs.
-        before = widget.window
-        # (The new copy it starts keeps what it inherits open: no pipes to wait on.)
-        subprocess.run([WINE, self.installer(), "/S"], env=self.prefix.env, timeout=120,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        self.assertEqual(widget.process.wait(timeout=30), 0)  # the old copy ended
-        self.assertEqual(widget.setting("maximiseFormX"), " %d" % LEFT)
-        self.assertTrue(wait_until(lambda: [w for w in desktop.visible_windows() if w != before]), "the new copy did not start")
+        # (The X server may give the new copy's window the old one's number: the window
+        # mapped after the old copy ended is the new one.)
+        with desktop.WindowWatcher() as watcher:
+            # (The new copy it starts keeps what it inherits open: no pipes to wait on.)
+            subprocess.run([WINE, self.installer(), "/S"], env=self.prefix.env, timeout=120,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            self.assertEqual(widget.process.wait(timeout=30), 0)  # the old copy ended
+            self.assertEqual(widget.setting("maximiseFormX"), " %d" % LEFT)
+            self.assertTrue(watcher.wait_for("map", name="planet Widget", timeout=60),
+                            "the new copy did not start: %s" % watcher.seen)
         self.assertTrue(wait_until(lambda: not background_at(CX, CY)), "no planet")
         # Uninstalled while it runs: the widget goes, then every file but the settings.
         self.prefix.reg("add", RUN_KEY, "/v", "planetWidget", "/t", "REG_SZ", "/d",
@@ -411,11 +414,11 @@ class WindowsPackages(unittest.TestCase):
             self.assertFalse(our_picture())
             next_page()  # I Agree
             run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
-            self.assertTrue(wait_until(our_picture), "no planet on the finish page")
+            self.assertTrue(wait_until(our_picture, 60), "no planet on the finish page")
             keep("installer-finish")
             run("xdotool", "windowactivate", "--sync", window, "key", "Return", check=False)
             self.assertEqual(setup.wait(timeout=60), 0)
-            self.assertTrue(wait_until(lambda: not background_at(CX, CY)),
+            self.assertTrue(wait_until(lambda: not background_at(CX, CY), 60),
                             "the finish page did not start the widget")
         finally:
             if setup.poll() is None:
