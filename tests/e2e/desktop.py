@@ -57,15 +57,6 @@ def holds(condition, period=QUIET):
     return not wait_until(lambda: not condition(), timeout=period)
 
 
-def file_version(path):
-    """What changes whenever a file is written (the program replaces it whole)."""
-    try:
-        status = os.stat(path)
-    except OSError:
-        return None
-    return status.st_ino, status.st_mtime_ns, status.st_size
-
-
 class Screenshot:
     def __init__(self):
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True,
